@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for Druvelle, builds it, and starts it or runs
+# the whole test suite.
+#   ./dev.sh start   install what is missing, build, start the program
+#   ./dev.sh test    install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    build-essential cmake ninja-build qt6-base-dev     # build
+    fonts-arkpandora fonts-liberation2 fonts-dejavu-core  # Verdana and MS Sans Serif stand-ins
+    xvfb xauth xdotool xclip x11-utils imagemagick python3  # end-to-end tests and screenshots
+)
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build
+}
+
+case "${1:-}" in
+start)
+    install_missing
+    build
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "Built build/src/druvelle, but there is no display to show it on (DISPLAY is not set)."
+        echo "Start it from a desktop session, or under a virtual display:  xvfb-run -a build/src/druvelle"
+        exit 1
+    fi
+    exec build/src/druvelle
+    ;;
+test)
+    install_missing
+    build
+    cd build
+    ctest --output-on-failure --timeout 300
+    ;;
+*)
+    echo "usage: $0 start|test" >&2
+    exit 2
+    ;;
+esac

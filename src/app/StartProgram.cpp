@@ -1,0 +1,57 @@
+#include "StartProgram.h"
+
+#include "EndProgram.h"
+#include "SettingsStore.h"
+#include "SingleInstance.h"
+#include "UpdateReminder.h"
+
+#include "../oracle/Random.h"
+#include "../ui/MessageBox.h"
+#include "../ui/frmMain.h"
+#include "../web/Help.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+QString executableBaseName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+} // namespace
+
+namespace modHelp {
+
+void CheckUpdateReminder()
+{
+    UserSettingsStore store(executableBaseName());
+    UpdateReminder reminder({store, QDate::currentDate(), QLocale::system(),
+                             [](const QString& prompt) {
+                                 return MessageBox::show(prompt, MessageBox::Icon::Information,
+                                                         MessageBox::Buttons::YesNo) == MessageBox::Answer::Yes;
+                             },
+                             [] { OpenDownloadPage(); }});
+    reminder.run();
+}
+
+} // namespace modHelp
+
+int StartProgram(QApplication& application)
+{
+    // Lives until the process ends, holding the lock.
+    static SingleInstance instance(executableBaseName());
+    if (!instance.acquire()) {
+        MessageBox::show(QStringLiteral("Application is already running"), MessageBox::Icon::Information);
+        modHelp::EndProgram();
+        return 0;
+    }
+
+    ProgramRandom::seedFromClock();
+    modHelp::CheckUpdateReminder();
+    frmMain& main = frmMain::instance();
+    main.show();
+    main.CoBrand_Randomize();
+    return application.exec();
+}

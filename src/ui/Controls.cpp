@@ -1,0 +1,200 @@
+#include "Controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& background)
+    : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::NoFrame);
+    setGeometry(geometry);
+    Controls::setBackground(this, background);
+}
+
+void Panel::setCaption(const QString& caption, const QFont& font, const QColor& colour)
+{
+    caption_ = caption;
+    captionFont_ = font;
+    captionColour_ = colour;
+    setAccessibleName(caption);
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setFont(captionFont_);
+    painter.setPen(captionColour_);
+    const QFontMetrics metrics(captionFont_);
+    painter.drawText(QPoint(8, metrics.ascent()), caption_);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& geometry, bool bordered)
+    : QWidget(parent), bordered_(bordered)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::setFocusable(bool focusable)
+{
+    setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int inset = bordered_ ? 1 : 0;
+    if (!picture_.isNull())
+        painter.drawPixmap(inset, inset, picture_);
+    if (bordered_) {
+        painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(Qt::black));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(inset + 1, inset + 1, -inset - 1, -inset - 1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QWidget::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) {
+            emit clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+namespace Controls {
+
+QString shownCaption(const QString& designed)
+{
+    // A lone "&" marks an access key and is not shown; "&&" shows as "&".
+    QString shown;
+    shown.reserve(designed.size());
+    for (qsizetype i = 0; i < designed.size(); ++i) {
+        if (designed.at(i) == u'&') {
+            if (i + 1 < designed.size() && designed.at(i + 1) == u'&') {
+                shown += u'&';
+                ++i;
+            }
+            continue;
+        }
+        shown += designed.at(i);
+    }
+    return shown;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+namespace {
+
+void style(QLabel* label, const QString& name, const QRect& geometry, const QString& text, const QFont& font,
+           const QColor& colour, const QColor& background)
+{
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(shownCaption(text));
+    label->setFont(font);
+    label->setGeometry(geometry);
+    setTextColour(label, colour);
+    if (background.isValid())
+        setBackground(label, background);
+}
+
+} // namespace
+
+QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const QFont& font,
+              const QColor& colour, const QColor& background)
+{
+    auto* made = new QLabel(parent);
+    style(made, name, geometry, text, font, colour, background);
+    return made;
+}
+
+ClickLabel* clickLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                       const QFont& font, const QColor& colour, const QCursor& pointer, const QColor& background)
+{
+    auto* made = new ClickLabel(parent);
+    style(made, name, geometry, text, font, colour, background);
+    made->setCursor(pointer);
+    return made;
+}
+
+void fitWidthToText(QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    label->resize(metrics.horizontalAdvance(label->text()) + 1, label->height());
+}
+
+} // namespace Controls

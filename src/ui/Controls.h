@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+class QPlainTextEdit;
+
+// A flat frame that serves as a coloured container, with an optional caption
+// at its top left. Its children are placed relative to its own top left.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& background);
+    void setCaption(const QString& caption, const QFont& font, const QColor& colour);
+    QString caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    QFont captionFont_;
+    QColor captionColour_;
+};
+
+// A label that reports a click and shows the hand pointer.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A picture inside a one-pixel border. When it takes the focus it says so
+// with a highlighted border, and Enter or Space on it act as a click.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const QString& name, const QRect& geometry, bool bordered = true);
+    void setPicture(const QPixmap& picture);
+    QPixmap picture() const { return picture_; }
+    void setFocusable(bool focusable);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool bordered_;
+    bool pressed_ = false;
+};
+
+namespace Controls {
+
+// Label text as it is shown: "&&" in a designed caption stands for one "&".
+QString shownCaption(const QString& designed);
+
+// A one-colour label, transparent unless a background is given.
+QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const QFont& font,
+              const QColor& colour, const QColor& background = QColor());
+ClickLabel* clickLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                       const QFont& font, const QColor& colour, const QCursor& pointer,
+                       const QColor& background = QColor());
+
+// Makes a label exactly as wide as its text at its current left edge.
+void fitWidthToText(QLabel* label);
+
+void setTextColour(QWidget* widget, const QColor& colour);
+void setBackground(QWidget* widget, const QColor& colour);
+
+} // namespace Controls

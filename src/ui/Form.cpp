@@ -1,0 +1,121 @@
+#include "Form.h"
+
+#include "ProgramIcon.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<Form*>& registry()
+{
+    static QList<Form*> forms;
+    return forms;
+}
+
+} // namespace
+
+Form::Form(Qt::WindowFlags flags) : QWidget(nullptr, flags)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowIcon(ProgramIcon::icon());
+    registry().append(this);
+}
+
+Form::~Form()
+{
+    registry().removeAll(this);
+}
+
+Qt::WindowFlags Form::fixedWindowFlags()
+{
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+QList<Form*> Form::loadedForms()
+{
+    QList<Form*> loaded;
+    for (Form* form : registry())
+        if (!form->unloading_)
+            loaded.append(form);
+    return loaded;
+}
+
+void Form::setClientArea(int widthTwips, int heightTwips, const QColor& background, QMenuBar* menuBar)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (menuBar)
+        layout->setMenuBar(menuBar);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setFixedSize(Twips::size(widthTwips, heightTwips));
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, background);
+    client_->setPalette(palette);
+    layout->addWidget(client_);
+}
+
+void Form::unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    Form_Unload();
+    hide();
+    forgetInstance();
+    registry().removeAll(this);
+    emit unloaded();
+    // The caller may be one of this window's own handlers: delete once it
+    // has returned.
+    deleteLater();
+}
+
+void Form::showModal()
+{
+    QPointer<Form> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
+    show();
+    if (self && !unloading_)
+        loop.exec(QEventLoop::DialogExec);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    unload();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Each load starts centred; a window hidden and shown again stays where
+    // the user left it.
+    if (!centred_ && !event->spontaneous()) {
+        centred_ = true;
+        centreOnScreen();
+    }
+}
+
+void Form::centreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(frame.topLeft());
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QMenuBar;
+
+// A window that exists at most once and is reached through its one instance.
+// The first use creates it and runs Form_Load; unloading runs Form_Unload and
+// discards it, so the next use starts again from the design.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // Unloads the window: runs Form_Unload, hides it and discards it. Safe to
+    // call from the window's own handlers; a second call while the first is
+    // under way does nothing.
+    void unload();
+    bool isUnloading() const { return unloading_; }
+
+    // Shows the window modally with no owner and returns once it is unloaded.
+    void showModal();
+
+    // The windows loaded now, in the order they were loaded.
+    static QList<Form*> loadedForms();
+
+    QWidget* client() const { return client_; }
+
+signals:
+    void unloaded();
+
+protected:
+    explicit Form(Qt::WindowFlags flags = fixedWindowFlags());
+    ~Form() override;
+
+    // A fixed-size window with a title, system menu and close box but no
+    // Minimize or Maximize button.
+    static Qt::WindowFlags fixedWindowFlags();
+
+    // Gives the window its client area (below the menu bar, if any) with the
+    // designed size in twips and background colour.
+    void setClientArea(int widthTwips, int heightTwips, const QColor& background, QMenuBar* menuBar = nullptr);
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    template <class T> friend class FormOf;
+    virtual void forgetInstance() = 0;
+    void centreOnScreen();
+
+    QWidget* client_ = nullptr;
+    bool unloading_ = false;
+    bool centred_ = false;
+};
+
+template <class T> class FormOf : public Form {
+public:
+    // The window, created and loaded if it is not loaded.
+    static T& instance()
+    {
+        if (!current_) {
+            current_ = new T;
+            static_cast<Form*>(current_)->Form_Load();
+        }
+        return *current_;
+    }
+    // The window if it is loaded, else null.
+    static T* loaded() { return current_; }
+    static void unloadIfLoaded()
+    {
+        if (current_)
+            current_->unload();
+    }
+
+protected:
+    using Form::Form;
+    ~FormOf() override { forgetInstance(); }
+
+private:
+    void forgetInstance() final
+    {
+        if (current_ == this)
+            current_ = nullptr;
+    }
+    static inline T* current_ = nullptr;
+};

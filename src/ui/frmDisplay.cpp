@@ -1,0 +1,245 @@
+#include "frmDisplay.h"
+
+#include "Controls.h"
+#include "ExitScreen.h"
+#include "Fonts.h"
+#include "Menus.h"
+#include "ProgramIcon.h"
+#include "MakerTexts.h"
+#include "Promotions.h"
+#include "TextBox.h"
+#include "Twips.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include "../web/Help.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+const QColor kBrown(128, 64, 64);
+const QColor kPaleCyan(192, 255, 255);
+const QColor kCaptionYellow(255, 255, 128);
+const QColor kTreeNameGreen(128, 255, 128);
+const QColor kValueCream(255, 255, 192);
+
+struct HeadingRow {
+    const char* text;
+    int topTwips;
+    std::array<const char*, 3> names; // The Past, The Present, The Future
+    const char* valueStem;            // value label name without its panel suffix
+    QLabel* ReadingPanel::*value;
+};
+
+// clang-format off
+const std::array<HeadingRow, 10> kRows{{
+    {"Keywords",        2880, {"Label4",  "Label21", "Label31"}, "lblKeywords", &ReadingPanel::keywords},
+    {"Ruling Planet",   3210, {"Label5",  "Label20", "Label30"}, "lblRulingPlanet", &ReadingPanel::rulingPlanet},
+    {"Ruling Animal",   3540, {"Label6",  "Label19", "Label29"}, "lblRulingAnimal", &ReadingPanel::rulingAnimal},
+    {"Ogham Term",      3870, {"Label7",  "Label18", "Label28"}, "lblOghamTerm", &ReadingPanel::oghamTerm},
+    {"Lucky Color",     4200, {"Label8",  "Label17", "Label27"}, "lblLuckyColor", &ReadingPanel::luckyColor},
+    {"Lucky Month",     4530, {"Label9",  "Label16", "Label26"}, "lblLuckyMonth", &ReadingPanel::luckyMonth},
+    {"Lucky Letter",    4860, {"Label10", "Label15", "Label25"}, "lblLuckyLetter", &ReadingPanel::luckyLetter},
+    {"Lucky Gemstone",  5190, {"Label11", "Label3",  "Label24"}, "lblLuckyGemstone", &ReadingPanel::luckyGemstone},
+    {"Lucky Flower",    5520, {"Label12", "Label2",  "Label23"}, "lblLuckyFlower", &ReadingPanel::luckyFlower},
+    {"Characteristics", 5760, {"Label13", "Label1",  "Label22"}, nullptr, nullptr},
+}};
+// clang-format on
+
+const std::array<const char*, 3> kSuffix{"One", "Two", "Three"};
+
+} // namespace
+
+void ReadingPanel::setValue(QLabel* label, const QString& value)
+{
+    label->setText(value);
+    Controls::fitWidthToText(label);
+}
+
+void ReadingPanel::setTreeName(const QString& name) const
+{
+    setValue(treeName, name);
+    treeName->move(Twips::px(treeNameCentreTwips) - treeName->width() / 2, treeName->y());
+}
+
+frmDisplay::frmDisplay()
+{
+    setObjectName(QStringLiteral("frmDisplay"));
+    setWindowTitle(QStringLiteral("Druvelle v1.10"));
+    setFont(Fonts::verdana(8.25));
+
+    auto* bar = new QMenuBar(this);
+    buildMenus(bar);
+    setClientArea(13350, 8190, kPaleCyan, bar);
+    QWidget* area = client();
+
+    buildPanel(Present, QStringLiteral("Frame3"), 8880, QStringLiteral("The Present"));
+    buildPanel(Future, QStringLiteral("Frame4"), 4440, QStringLiteral("The Future"));
+    buildPanel(Past, QStringLiteral("Frame1"), 0, QStringLiteral("The Past"));
+
+    auto* frame5 = new Panel(area, QStringLiteral("Frame5"), Twips::rect(0, 7560, 13335, 615), kPaleCyan);
+
+    ClickLabel* label61 =
+        Controls::clickLabel(area, QStringLiteral("Label61"), Twips::rect(555, 0, 12240, 465), MakerTexts::banner(),
+                             Fonts::verdana(9.75, true, true), Qt::black, HandPointer::mono());
+    label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label61->setWordWrap(true);
+    connect(label61, &ClickLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+
+    cmdBack_ = new QPushButton(QStringLiteral("&Back"), frame5);
+    cmdBack_->setObjectName(QStringLiteral("cmdBack"));
+    cmdBack_->setGeometry(Twips::rect(11880, 160, 1215, 375));
+    cmdBack_->setFont(Fonts::verdana(8.25, true));
+    cmdBack_->setAutoDefault(true);
+    QPalette grey = cmdBack_->palette();
+    grey.setColor(QPalette::Button, QColor(128, 128, 128));
+    cmdBack_->setPalette(grey);
+    connect(cmdBack_, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
+
+    // Created after the fully-branded offer, the co-brand offer stays in front.
+    ClickLabel* fullBrand = Controls::clickLabel(
+        frame5, QStringLiteral("lblFullBrand"), Twips::rect(120, 120, 10545, 405), Promotions::kFullBrandOffer,
+        Fonts::verdana(8.25, true, true), Qt::black, HandPointer::colour(), kPaleCyan);
+    ClickLabel* coBrand = Controls::clickLabel(
+        frame5, QStringLiteral("lblCobrand"), Twips::rect(120, 120, 10545, 405), Promotions::kCoBrandOffer,
+        Fonts::verdana(8.25, true, true), Qt::black, HandPointer::mono(), kPaleCyan);
+    for (QLabel* offer : {static_cast<QLabel*>(fullBrand), static_cast<QLabel*>(coBrand)}) {
+        offer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        offer->setWordWrap(true);
+    }
+    connect(fullBrand, &ClickLabel::clicked, this, [] { modHelp::OpenFullBrandPage(); });
+    connect(coBrand, &ClickLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
+
+    QWidget* previous = cmdBack_;
+    for (const ReadingPanel& panel : panels_) {
+        setTabOrder(previous, panel.picture);
+        previous = panel.picture;
+    }
+    for (const ReadingPanel& panel : panels_) {
+        setTabOrder(previous, panel.characteristics);
+        previous = panel.characteristics;
+    }
+    cmdBack_->setFocus();
+}
+
+void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int leftTwips, const QString& caption)
+{
+    auto* frame = new Panel(client(), objectName, Twips::rect(leftTwips, 480, 4455, 7095), kBrown);
+    frame->setCaption(caption, Fonts::verdana(12, true), kCaptionYellow);
+    const QString suffix = QLatin1String(kSuffix[static_cast<std::size_t>(index)]);
+    const bool future = index == Future;
+    ReadingPanel& panel = panels_[static_cast<std::size_t>(index)];
+
+    panel.treeNameCentreTwips = future ? 2152 : 2032;
+    panel.treeName = Controls::label(frame, QStringLiteral("lblTreeName") + suffix, Twips::rect(0, 360, 0, 240),
+                                     QString(), Fonts::verdana(9.75, true), kTreeNameGreen);
+
+    panel.picture =
+        new PictureBox(frame, QStringLiteral("picImage") + suffix, Twips::rect(future ? 1200 : 1080, 720, 1905, 1965));
+    panel.picture->setFocusable(true);
+
+    const QColor headingColour = palette().color(QPalette::ButtonText);
+    for (const HeadingRow& row : kRows) {
+        QLabel* heading =
+            Controls::label(frame, QLatin1String(row.names[static_cast<std::size_t>(index)]),
+                            Twips::rect(120, row.topTwips, 0, 195), QLatin1String(row.text),
+                            Fonts::verdana(8.25, true, true), headingColour);
+        Controls::fitWidthToText(heading);
+        heading->setFixedHeight(heading->sizeHint().height());
+        if (!row.valueStem)
+            continue;
+        QLabel* value = Controls::label(frame, QLatin1String(row.valueStem) + suffix,
+                                        Twips::rect(1800, row.topTwips, 0, 195), QString(),
+                                        Fonts::verdana(8.25, true), kValueCream);
+        value->setAccessibleDescription(caption + QStringLiteral(", ") + QLatin1String(row.text));
+        panel.*row.value = value;
+    }
+
+    panel.characteristics =
+        new TextBox(frame, QStringLiteral("txtCharacteristics") + suffix, Twips::rect(120, 6000, 4215, 975));
+    panel.characteristics->setReadOnly(true);
+    panel.characteristics->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    panel.characteristics->setAccessibleName(caption + QStringLiteral(": characteristics"));
+    QPalette boxPalette = panel.characteristics->palette();
+    boxPalette.setColor(QPalette::Base, future ? QApplication::palette().color(QPalette::Base) : QColor(Qt::white));
+    boxPalette.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
+    panel.characteristics->setPalette(boxPalette);
+
+    // Whatever the mouse copies from a reading does not stay on the clipboard.
+    panel.characteristics->viewport()->setMouseTracking(true);
+    panel.characteristics->viewport()->installEventFilter(this);
+    connect(panel.characteristics, &QPlainTextEdit::textChanged, this, &frmDisplay::emptyClipboard);
+
+    if (index == Present) {
+        // The Present's "Ruling Animal" heading leads to the co-brand offer.
+        auto* label19 = frame->findChild<QLabel*>(QStringLiteral("Label19"));
+        label19->installEventFilter(this);
+    }
+}
+
+void frmDisplay::buildMenus(QMenuBar* bar)
+{
+    QMenu* file = Menus::menu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    connect(Menus::entry(file, QStringLiteral("mnuBack"), QStringLiteral("Back")), &QAction::triggered, this,
+            &frmDisplay::cmdBack_Click);
+    connect(Menus::entry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
+            [this] { unload(); });
+
+    QMenu* help = Menus::menu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    connect(Menus::entry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")), &QAction::triggered, this,
+            [] { modHelp::OpenHelpPage(); });
+    connect(Menus::entry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")), &QAction::triggered,
+            this, [] { modHelp::OpenHomePage(); });
+    Menus::separator(help, QStringLiteral("mnuSep1"));
+    connect(Menus::entry(help, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update")),
+            &QAction::triggered, this, [] { modHelp::OpenDownloadPage(); });
+    Menus::separator(help, QStringLiteral("mnuSep2"));
+    connect(Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")), &QAction::triggered,
+            this, [] { frmAbout::instance().showModal(); });
+
+    connect(Menus::entry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")), &QAction::triggered, this,
+            [] { modHelp::OpenDonatePage(); });
+    QAction* makeMoney = Menus::entry(bar, QStringLiteral("mnumakemoney"), QStringLiteral("Make Money &Online"));
+    makeMoney->setEnabled(false);
+    connect(makeMoney, &QAction::triggered, this, [] { modHelp::OpenFullBrandPage(); });
+}
+
+void frmDisplay::cmdBack_Click()
+{
+    frmMain::instance().show();
+    unload();
+    HideExitScreen();
+}
+
+void frmDisplay::Form_Unload()
+{
+    ShowExitScreen();
+}
+
+void frmDisplay::emptyClipboard()
+{
+    // Clears the clipboard whoever owns it; if another program holds it, it
+    // simply keeps its contents.
+    QApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+bool frmDisplay::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseMove || type == QEvent::MouseButtonDblClick;
+    if (mouse) {
+        if (watched->objectName() == u"Label19") {
+            if (type == QEvent::MouseButtonRelease)
+                modHelp::OpenCoBrandPage();
+        } else {
+            emptyClipboard();
+        }
+    }
+    return Form::eventFilter(watched, event);
+}

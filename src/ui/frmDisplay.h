@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Form.h"
+
+#include <array>
+
+class ClickLabel;
+class PictureBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class TextBox;
+
+// The controls of one reading panel that receive a tree sign.
+struct ReadingPanel {
+    QLabel* treeName = nullptr;
+    QLabel* keywords = nullptr;
+    QLabel* rulingPlanet = nullptr;
+    QLabel* rulingAnimal = nullptr;
+    QLabel* oghamTerm = nullptr;
+    QLabel* luckyColor = nullptr;
+    QLabel* luckyMonth = nullptr;
+    QLabel* luckyLetter = nullptr;
+    QLabel* luckyGemstone = nullptr;
+    QLabel* luckyFlower = nullptr;
+    TextBox* characteristics = nullptr;
+    PictureBox* picture = nullptr;
+    int treeNameCentreTwips = 0;
+
+    // Puts a value into a value label, keeping it one line as wide as its text.
+    static void setValue(QLabel* label, const QString& value);
+    // Sets the tree name centred over the picture.
+    void setTreeName(const QString& name) const;
+};
+
+// The reading window: The Past, The Present and The Future side by side.
+class frmDisplay : public FormOf<frmDisplay> {
+    Q_OBJECT
+public:
+    enum PanelIndex { Past = 0, Present = 1, Future = 2 };
+
+    frmDisplay();
+    const ReadingPanel& panel(PanelIndex index) const { return panels_[index]; }
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void buildMenus(QMenuBar* bar);
+    void buildPanel(PanelIndex index, const QString& objectName, int leftTwips, const QString& caption);
+    void cmdBack_Click();
+    void emptyClipboard();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::array<ReadingPanel, 3> panels_;
+    QPushButton* cmdBack_ = nullptr;
+};

@@ -1,0 +1,162 @@
+#include "frmMain.h"
+
+#include "Controls.h"
+#include "ExitScreen.h"
+#include "Fonts.h"
+#include "ImageList.h"
+#include "Menus.h"
+#include "MessageBox.h"
+#include "ProgramIcon.h"
+#include "MakerTexts.h"
+#include "Promotions.h"
+#include "TextBox.h"
+#include "Twips.h"
+#include "frmAbout.h"
+#include "frmDisplay.h"
+
+#include "../oracle/OghamOracle.h"
+#include "../oracle/Random.h"
+#include "../web/Help.h"
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include <cmath>
+
+namespace {
+
+const QColor kBrown(128, 64, 64);
+const QColor kPaleCyan(192, 255, 255);
+
+} // namespace
+
+frmMain::frmMain()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Druvelle v1.10"));
+    setFont(Fonts::verdana(8.25));
+
+    auto* bar = new QMenuBar(this);
+    buildMenus(bar);
+    setClientArea(7440, 5295, kBrown, bar);
+    QWidget* area = client();
+
+    auto* frame2 = new Panel(area, QStringLiteral("Frame2"), Twips::rect(0, 0, 7455, 615), kPaleCyan);
+    ClickLabel* label61 =
+        Controls::clickLabel(frame2, QStringLiteral("Label61"), Twips::rect(120, 120, 7200, 465), MakerTexts::banner(),
+                             Fonts::verdana(9, true, true), Qt::black, HandPointer::mono());
+    label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label61->setWordWrap(true);
+    connect(label61, &ClickLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+
+    auto* fraName = new Panel(area, QStringLiteral("fraName"), Twips::rect(0, 600, 7455, 3885), kBrown);
+
+    txtQuestion_ = new QuestionBox(fraName, QStringLiteral("txtQuestion"), Twips::rect(360, 240, 6735, 855));
+    txtQuestion_->setPlainText(kInitialQuestion);
+    txtQuestion_->setAccessibleName(QStringLiteral("Your question"));
+
+    picMainImage_ = new PictureBox(fraName, QStringLiteral("picMainImage"), Twips::rect(2640, 1200, 1905, 1965));
+    picMainImage_->setFocusable(true);
+    picMainImage_->setCursor(HandPointer::colour());
+    picMainImage_->setAccessibleName(QStringLiteral("Click to consult the oracle"));
+    connect(picMainImage_, &PictureBox::clicked, this, &frmMain::picMainImage_Click);
+
+    QLabel* label4 = Controls::label(fraName, QStringLiteral("Label4"), Twips::rect(480, 3360, 6585, 210),
+                                     QStringLiteral("Click on the above image to get your Druvelle Reading"),
+                                     Fonts::verdana(9, true, true), QColor(128, 255, 255));
+    label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    auto* frame5 = new Panel(area, QStringLiteral("Frame5"), Twips::rect(0, 4440, 7455, 855), kPaleCyan);
+    imgTree_ = new ImageList(frame5, QStringLiteral("IMGTree"));
+
+    lblFullBrand_ = Controls::clickLabel(frame5, QStringLiteral("lblFullBrand"), Twips::rect(120, 160, 7185, 615),
+                                         Promotions::kFullBrandOffer, Fonts::verdana(8.25, true, true), Qt::black,
+                                         HandPointer::colour(), kPaleCyan);
+    lblCobrand_ = Controls::clickLabel(frame5, QStringLiteral("lblCobrand"), Twips::rect(120, 160, 7185, 615),
+                                       Promotions::kCoBrandOffer, Fonts::verdana(8.25, true, true), Qt::black,
+                                       HandPointer::mono(), kPaleCyan);
+    for (QLabel* offer : {static_cast<QLabel*>(lblFullBrand_), static_cast<QLabel*>(lblCobrand_)}) {
+        offer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        offer->setWordWrap(true);
+    }
+    connect(lblFullBrand_, &ClickLabel::clicked, this, [] { modHelp::OpenFullBrandPage(); });
+    connect(lblCobrand_, &ClickLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
+
+    setTabOrder(picMainImage_, txtQuestion_);
+    picMainImage_->setFocus();
+}
+
+void frmMain::buildMenus(QMenuBar* bar)
+{
+    QMenu* file = Menus::menu(bar, QStringLiteral("nuFile"), QStringLiteral("&File"));
+    connect(Menus::entry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
+            [this] { unload(); });
+
+    QMenu* help = Menus::menu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    connect(Menus::entry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")), &QAction::triggered, this,
+            [] { modHelp::OpenHelpPage(); });
+    connect(Menus::entry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")), &QAction::triggered,
+            this, [] { modHelp::OpenHomePage(); });
+    Menus::separator(help, QStringLiteral("mnuFileSep1"));
+    connect(Menus::entry(help, QStringLiteral("mnuUpdate"), QStringLiteral("&Check for Software Update")),
+            &QAction::triggered, this, [] { modHelp::OpenDownloadPage(); });
+    Menus::separator(help, QStringLiteral("mnuFileSep2"));
+    connect(Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")), &QAction::triggered,
+            this, [] { frmAbout::instance().showModal(); });
+
+    connect(Menus::entry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")), &QAction::triggered, this,
+            [] { modHelp::OpenDonatePage(); });
+    QAction* makeMoney = Menus::entry(bar, QStringLiteral("mnumakemoney"), QStringLiteral("Make Money &Online"));
+    makeMoney->setEnabled(false);
+    connect(makeMoney, &QAction::triggered, this, [] { modHelp::OpenFullBrandPage(); });
+}
+
+void frmMain::Form_Load()
+{
+    picMainImage_->setPicture(imgTree_->picture(modOghamOracle::DrawTreeNumber()));
+}
+
+void frmMain::Form_Unload()
+{
+    ShowExitScreen();
+}
+
+void frmMain::CoBrand_Randomize()
+{
+    // Nearest integer with halves going to the even one.
+    intCoBrandRandomNumber = static_cast<short>(std::nearbyint(ProgramRandom::next() * 6.0 + 1.0));
+    switch (intCoBrandRandomNumber) {
+    case 1:
+    case 3:
+    case 5:
+        lblCobrand_->raise();
+        break;
+    case 2:
+    case 4:
+    case 6:
+        lblFullBrand_->raise();
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmMain::CheckQuestion()
+{
+    if (!txtQuestion_->toPlainText().isEmpty())
+        return true;
+    MessageBox::show(QStringLiteral("Plese Enter Your Question"), MessageBox::Icon::Information);
+    txtQuestion_->setFocus();
+    return false;
+}
+
+void frmMain::picMainImage_Click()
+{
+    if (!CheckQuestion())
+        return;
+    modOghamOracle::DrawReading();
+    modOghamOracle::FillReadingWindow();
+    unload();
+    frmDisplay::instance().show();
+    HideExitScreen();
+}
