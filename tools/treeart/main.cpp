@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
@@ -287,7 +286,7 @@ void drawLimb(QPainter& p, const Limb& l, const Bark& bark)
     p.drawEllipse(l.b, l.wb / 2, l.wb / 2);
 }
 
-struct GrowSpec {
+struct GrowStyle {
     int depth = 4;
     double lenDecay = 0.72;
     double widthDecay = 0.62;
@@ -310,7 +309,7 @@ struct Node {
     double w;
 };
 
-void grow(QPainter& p, Rng& r, const GrowSpec& s, const Bark& bark, QPointF base, double ang, double len, double w,
+void grow(QPainter& p, Rng& r, const GrowStyle& s, const Bark& bark, QPointF base, double ang, double len, double w,
           int level, std::vector<Node>& nodes)
 {
     const QPointF end = base + dirOf(ang) * len;
@@ -706,7 +705,7 @@ void paintRowan(QPainter& p)
 
     const Bark bark{QColor(175, 165, 155), QColor(135, 125, 115), QColor(80, 72, 66)};
     drawLimb(p, {{52, 113}, {50, 92}, {52, 70}, 6.5, 4.6}, bark);
-    GrowSpec s;
+    GrowStyle s;
     s.depth = 4;
     s.spread = 0.7;
     s.upward = 0.15;
@@ -751,7 +750,7 @@ void paintAsh(QPainter& p)
 
     const Bark bark{QColor(196, 196, 190), QColor(150, 150, 145), QColor(92, 92, 90)};
     const Limb trunk{{52, 114}, {50, 82}, {53, 46}, 7, 3.6};
-    GrowSpec s;
+    GrowStyle s;
     s.depth = 4;
     s.spread = 0.5;
     s.upward = 0.35;
@@ -826,7 +825,7 @@ void paintAlder(QPainter& p)
         tufts(q, r, 93, 99, QColor(60, 95, 40), 30);
 
         const Bark bark{QColor(120, 110, 100), QColor(72, 64, 58), QColor(38, 34, 30)};
-        GrowSpec s;
+        GrowStyle s;
         s.depth = 4;
         s.spread = 0.75;
         s.upward = 0.45;
@@ -977,7 +976,7 @@ void paintHawthorn(QPainter& p)
     const Bark bark{QColor(130, 106, 90), QColor(88, 68, 56), QColor(48, 36, 30)};
     drawLimb(p, {{34, 114}, {30, 98}, {40, 86}, 7.5, 5.2}, bark);
     drawLimb(p, {{40, 87}, {47, 80}, {48, 67}, 5.2, 3.8}, bark);
-    GrowSpec s;
+    GrowStyle s;
     s.depth = 5;
     s.spread = 0.85;
     s.jitter = 0.35;
@@ -1041,7 +1040,7 @@ void paintOak(QPainter& p)
     p.setPen(Qt::NoPen);
     p.fillPath(flare, fg);
     drawLimb(p, {{52, 100}, {51, 86}, {52, 72}, 13, 10}, bark);
-    GrowSpec s;
+    GrowStyle s;
     s.depth = 3;
     s.spread = 0.8;
     s.bend = 0.25;
@@ -1171,7 +1170,7 @@ void paintHazel(QPainter& p)
              r.chance(0.5) ? QColor(206, 160, 60) : QColor(180, 116, 44));
 
     const Bark bark{QColor(184, 146, 110), QColor(130, 92, 62), QColor(70, 48, 32)};
-    GrowSpec s;
+    GrowStyle s;
     s.depth = 3;
     s.spread = 0.6;
     s.upward = 0.25;
@@ -1370,7 +1369,7 @@ void paintIvy(QPainter& p)
         while (x < W) {
             const double w = r.range(9, 16);
             const QRectF st(x + 0.5, y + 0.5, w - 1, 6);
-            const QColor c = jitter(r, QColor(168, 160, 146), 14);
+            const QColor c = mix(QColor(186, 178, 162), QColor(136, 128, 116), r.unit());
             p.setPen(Qt::NoPen);
             p.setBrush(c.darker(125));
             p.drawRoundedRect(st, 1.6, 1.6);
@@ -1400,16 +1399,16 @@ void paintIvy(QPainter& p)
         QPainterPath path;
         path.moveTo(pt);
         while (pt.y() > topY) {
-            const QPointF next = pt + QPointF(drift + r.range(-2.5, 2.5), -r.range(3, 5));
+            const QPointF next = pt + QPointF(drift + r.range(-3, 3), -r.range(5, 7));
             path.lineTo(next);
             pt = next;
             leafSpots.push_back(pt);
-            if (r.chance(0.35)) {
+            if (r.chance(0.4)) {
                 // side shoot
                 QPointF q = pt;
                 const double side = r.chance(0.5) ? 1 : -1;
-                for (int k = 0; k < 4; ++k) {
-                    q += QPointF(side * r.range(2, 4), -r.range(0, 2.5));
+                for (int k = 0; k < 2; ++k) {
+                    q += QPointF(side * r.range(4, 6), -r.range(0, 3));
                     leafSpots.push_back(q);
                 }
                 p.setPen(roundPen(stemCol, 0.6));
@@ -1427,7 +1426,7 @@ void paintIvy(QPainter& p)
     // spilling over the broken top
     for (int i = 0; i < 8; ++i)
         leafSpots.push_back(QPointF(r.range(6, 40), r.range(18, 26)));
-    const std::array<QColor, 4> cols{QColor(26, 72, 36), QColor(40, 96, 46), QColor(58, 118, 54), QColor(30, 84, 40)};
+    const std::array<QColor, 4> cols{QColor(28, 76, 38), QColor(44, 102, 48), QColor(70, 134, 60), QColor(34, 88, 42)};
     const QColor vein(176, 206, 160, 210);
     for (const auto& c : leafSpots) {
         const QPointF at = c + QPointF(r.range(-3, 3), r.range(-2, 2));
@@ -1509,6 +1508,12 @@ void paintReed(QPainter& p)
         // feathery plume, blown to the right
         const QPointF ptop = top;
         const double ang = angOf(top - ctrl);
+        {
+            Local L(p, ptop - dirOf(ang) * 4.5, ang + 0.5);
+            p.setPen(Qt::NoPen);
+            p.setBrush(withAlpha(mix(QColor(150, 104, 110), stem, depth * 0.5), 170));
+            p.drawEllipse(QPointF(1.2, 0), 2.6, 5.2);
+        }
         for (int k = 0; k < 14; ++k) {
             const double t = k / 13.0;
             const QPointF from = ptop - dirOf(ang) * (t * 9);
@@ -1533,7 +1538,7 @@ void paintElder(QPainter& p)
     tufts(p, r, 107, 128, QColor(65, 110, 42), 36);
 
     const Bark bark{QColor(190, 176, 150), QColor(146, 130, 104), QColor(84, 72, 56)};
-    GrowSpec s;
+    GrowStyle s;
     s.depth = 3;
     s.spread = 0.8;
     s.bend = 0.22;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/EndProgram.h"
+#include "ui/Form.h"
+#include "ui/Fonts.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QtTest>
+
+// Unloads whatever windows a test left behind, as the end of the program
+// would, without ending the test process.
+inline void unloadAllWindows()
+{
+    modHelp::setProcessEnd([](int) {});
+    modHelp::EndProgram();
+    modHelp::resetEnding();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Lets windows unloaded a moment ago be deleted.
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class T = QWidget> T* control(QObject* window, const char* name)
+{
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no control %s", name);
+    return found;
+}
+
+inline QAction* menuEntry(QObject* window, const char* name)
+{
+    for (QAction* action : window->findChildren<QAction*>(QString::fromLatin1(name)))
+        return action;
+    qWarning("no menu entry %s", name);
+    return nullptr;
+}
+
+// The name of a control's container: the window itself for controls placed
+// on its client area.
+inline QString containerOf(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (parent && parent->objectName() == QLatin1String("clientArea"))
+        parent = parent->window();
+    return parent ? parent->objectName() : QString();
+}
