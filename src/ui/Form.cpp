@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -85,6 +86,15 @@ void Form::showModal()
 {
     QPointer<Form> self(this);
     setWindowModality(Qt::ApplicationModal);
+    // Owned by no window of ours, but kept with the one beneath it so the
+    // desktop gives it no task-bar entry of its own.
+    for (Form* beneath : loadedForms()) {
+        if (beneath != this && beneath->isVisible()) {
+            winId();
+            windowHandle()->setTransientParent(beneath->windowHandle());
+            break;
+        }
+    }
     QEventLoop loop;
     connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
     show();
