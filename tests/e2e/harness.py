@@ -1,0 +1,182 @@
+"""Runs the built program under a private Xvfb display, with its own home,
+settings and runtime folders and a stub browser that records the addresses
+it is asked to open. Drives it with xdotool and reads the clipboard with xclip."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+MAIN_TITLE = "Druvelle v1.10"
+MAIN_CLIENT = (496, 353)  # the main window's client area in pixels
+TIMEOUT = 15.0
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Desktop:
+    """One Xvfb display and one private home for a test."""
+
+    def __init__(self, program):
+        self.program = program
+        self.root = tempfile.mkdtemp(prefix="druvelle-e2e-")
+        self.home = os.path.join(self.root, "home")
+        self.config = os.path.join(self.home, ".config")
+        self.runtime = os.path.join(self.root, "runtime")
+        self.stubs = os.path.join(self.root, "bin")
+        self.browser_log = os.path.join(self.root, "browser.log")
+        for folder in (self.home, self.config, self.stubs):
+            os.makedirs(folder)
+        os.makedirs(self.runtime, mode=0o700)
+        os.chmod(self.runtime, 0o700)
+        stub = os.path.join(self.stubs, "xdg-open")
+        with open(stub, "w") as script:
+            script.write('#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' % self.browser_log)
+        os.chmod(stub, 0o755)
+
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_fd)
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ)
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "BROWSER", "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(name, None)
+        self.env.update({
+            "DISPLAY": self.display,
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": self.config,
+            "XDG_RUNTIME_DIR": self.runtime,
+            "PATH": self.stubs + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"),
+            "LANG": "en_US.UTF-8",
+            "LC_ALL": "en_US.UTF-8",
+            "QT_ACCESSIBILITY": "0",
+        })
+        self.processes = []
+
+    def close(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+            for stream in (process.stdin, process.stdout):
+                if stream:
+                    stream.close()
+        subprocess.run(["pkill", "-f", "xclip.*" + self.display], stderr=subprocess.DEVNULL)
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    # The program ---------------------------------------------------------
+    def start(self):
+        process = subprocess.Popen([self.program], env=self.env, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, text=True)
+        self.processes.append(process)
+        return process
+
+    def settings_file(self):
+        return os.path.join(self.config, "Lumivex", os.path.basename(self.program) + ".conf")
+
+    def browser_requests(self):
+        if not os.path.exists(self.browser_log):
+            return []
+        with open(self.browser_log) as log:
+            return [line.rstrip("\n") for line in log]
+
+    # X ------------------------------------------------------------------
+    def xdotool(self, *args):
+        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
+        return result.stdout.strip()
+
+    def windows(self, title, pid=None):
+        args = ["search", "--all", "--onlyvisible"]
+        if pid is not None:
+            args += ["--pid", str(pid)]
+        args += ["--name", "^" + title + "$"]
+        return [w for w in self.xdotool(*args).split() if w]
+
+    def wait_window(self, title, pid=None):
+        return wait_for(lambda: (self.windows(title, pid) or [None])[0], "window '%s'" % title)
+
+    def wait_no_window(self, title, pid=None):
+        wait_for(lambda: not self.windows(title, pid), "no window '%s'" % title)
+
+    def geometry(self, window):
+        values = {}
+        for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
+            key, _, value = line.partition("=")
+            values[key] = int(value)
+        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+
+    def window_size(self, window):
+        return self.geometry(window)[2:]
+
+    def click_client(self, window, x, y):
+        """Clicks at a point of the window's client area (below its menu bar)."""
+        left, top, width, height = self.geometry(window)
+        client_top = top + height - MAIN_CLIENT[1] if width == MAIN_CLIENT[0] else top
+        self.click(left + x, client_top + y)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", str(x), str(y))
+
+    def click(self, x, y):
+        self.move(x, y)
+        self.xdotool("click", "1")
+
+    def key(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    # Clipboard ----------------------------------------------------------
+    def put_on_clipboard(self, text):
+        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-loops", "0"], env=self.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(owner)
+        owner.stdin.write(text.encode())
+        owner.stdin.close()
+        wait_for(lambda: self.clipboard() == text, "the clipboard to hold the text")
+        return owner
+
+    def clipboard(self):
+        result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
+                                timeout=TIMEOUT)
+        return result.stdout.decode() if result.returncode == 0 else None
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-display", self.display, "-window", "root", path], env=self.env, check=False)
+
+
+class DesktopTest(unittest.TestCase):
+    program = None
+
+    def setUp(self):
+        self.desktop = Desktop(self.program)
+
+    def tearDown(self):
+        self.desktop.close()
+
+
+def main():
+    DesktopTest.program = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
