@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
 
 Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& background)
     : QFrame(parent)
@@ -34,6 +35,43 @@ void Panel::paintEvent(QPaintEvent* event)
     painter.setPen(captionColour_);
     const QFontMetrics metrics(captionFont_);
     painter.drawText(QPoint(8, metrics.ascent()), caption_);
+}
+
+template <class Visit> int TextLabel::layOut(Visit&& visitLine) const
+{
+    QString text = this->text();
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font());
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const QFontMetrics metrics(font());
+    int y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y));
+        y += metrics.height();
+    }
+    layout.endLayout();
+    visitLine(layout);
+    return y;
+}
+
+int TextLabel::wrappedHeight() const
+{
+    return layOut([](const QTextLayout&) {});
+}
+
+void TextLabel::paintEvent(QPaintEvent* event)
+{
+    if (!wordWrap()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layOut([&](const QTextLayout& layout) { layout.draw(&painter, QPointF(0, 0)); });
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
@@ -174,10 +212,10 @@ void style(QLabel* label, const QString& name, const QRect& geometry, const QStr
 
 } // namespace
 
-QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const QFont& font,
-              const QColor& colour, const QColor& background)
+TextLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const QFont& font,
+                 const QColor& colour, const QColor& background)
 {
-    auto* made = new QLabel(parent);
+    auto* made = new TextLabel(parent);
     style(made, name, geometry, text, font, colour, background);
     return made;
 }

@@ -26,11 +26,27 @@ private:
     QColor captionColour_;
 };
 
-// A label that reports a click and shows the hand pointer.
-class ClickLabel : public QLabel {
+// A label whose wrapped lines sit as close as the designed layouts assume:
+// one line every ascent plus descent, without the font's extra leading.
+class TextLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // The height its text takes at its width.
+    int wrappedHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    template <class Visit> int layOut(Visit&& visitLine) const;
+};
+
+// A label that reports a click and shows the hand pointer.
+class ClickLabel : public TextLabel {
+    Q_OBJECT
+public:
+    using TextLabel::TextLabel;
 signals:
     void clicked();
 
@@ -73,7 +89,7 @@ namespace Controls {
 QString shownCaption(const QString& designed);
 
 // A one-colour label, transparent unless a background is given.
-QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const QFont& font,
+TextLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const QFont& font,
               const QColor& colour, const QColor& background = QColor());
 ClickLabel* clickLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
                        const QFont& font, const QColor& colour, const QCursor& pointer,

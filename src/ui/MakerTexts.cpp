@@ -18,9 +18,9 @@ QString named(QString text)
 
 QString banner()
 {
+    // One line in the reading window's banner, two in the main window's.
     return named(QStringLiteral(
-        "You are warmly invited to visit our free online discussion board on astrology, tarot and more at "
-        "%1"));
+        "Talk astrology, tarot, dreams and the Celtic tree signs on our free discussion board at %1"));
 }
 
 QString aboutRights()

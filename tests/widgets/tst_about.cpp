@@ -109,10 +109,10 @@ void TestAbout::window()
         QStringLiteral("Druvelle is an oracle based on the Celtic Alphabet. The Celtic tree signs are considered to "
                        "be divine and used for fortune telling purposes. ")));
     QVERIFY(frmAbout::description().contains(QStringLiteral("Lumivex")));
-    auto* description = control<QLabel>(&about, "Label1");
-    QVERIFY(QFontMetrics(description->font())
-                .boundingRect(QRect(0, 0, description->width(), 1000), Qt::TextWordWrap, description->text())
-                .height() <= description->height());
+    for (const char* name : {"Label1", "Label3"}) {
+        auto* label = control<TextLabel>(&about, name);
+        QVERIFY2(label->wrappedHeight() <= label->height(), name);
+    }
     // The rule runs across the window above the button.
     QWidget* line = control(&about, "Line1");
     QCOMPARE(line->height(), 2);

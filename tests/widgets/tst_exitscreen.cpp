@@ -140,10 +140,8 @@ void TestExitScreen::texts()
     // Every text stands whole in its place: the wrapped labels hold their text,
     // the one-line captions fit on one line.
     for (const char* name : {"Label2", "Label3"}) {
-        auto* label = control<QLabel>(&screen, name);
-        const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 10000),
-                                                                      Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.height() <= label->height(), name);
+        auto* label = control<TextLabel>(&screen, name);
+        QVERIFY2(label->wrappedHeight() <= label->height(), name);
     }
     auto* label3 = control<QLabel>(&screen, "Label3");
     QCOMPARE(label3->text(), paragraphs[0] + "\n" + paragraphs[1]);

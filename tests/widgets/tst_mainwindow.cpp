@@ -112,6 +112,10 @@ void TestMainWindow::window()
     QVERIFY(cobrand->text().contains(QStringLiteral("site's name &  link here. See \"Help\" for details.    Click")));
     QVERIFY(cobrand->text().startsWith(QStringLiteral("Co-brand this software for your site.  Increase")));
     QVERIFY(!cobrand->text().contains(QStringLiteral("&&")));
+    for (const char* name : {"Label61", "lblCobrand", "lblFullBrand"}) {
+        auto* label = control<TextLabel>(&main, name);
+        QVERIFY2(label->wrappedHeight() <= label->height(), name);
+    }
     // The instruction stands on one line.
     auto* label4 = control<QLabel>(&main, "Label4");
     QVERIFY(QFontMetrics(label4->font()).horizontalAdvance(label4->text()) <= label4->width());

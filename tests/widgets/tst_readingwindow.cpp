@@ -212,6 +212,12 @@ void TestReadingWindow::valuesStandWholeOnOneLine()
         QCOMPARE(name->y(), Twips::px(360));
     }
     QCOMPARE(control<QLabel>(&display, "lblLuckyFlowerOne")->text(), QStringLiteral("Wood Anemone,Buttercup"));
+
+    // The banner and the offer stand whole in their strips.
+    for (const char* name : {"Label61", "lblCobrand", "lblFullBrand"}) {
+        auto* label = control<TextLabel>(&display, name);
+        QVERIFY2(label->wrappedHeight() <= label->height(), name);
+    }
     QCOMPARE(control<QLabel>(&display, "lblLuckyMonthTwo")->text(), QStringLiteral("The month of Samhain"));
 }
 
