@@ -1,5 +1,7 @@
 #include "EndProgram.h"
 
+#include "SingleInstance.h"
+
 #include "../ui/Form.h"
 
 #include <cstdio>
@@ -13,6 +15,7 @@ bool ending = false;
 std::function<void(int)>& processEnd()
 {
     static std::function<void(int)> end = [](int status) {
+        SingleInstance::releaseHeld();
         std::fflush(nullptr);
         // At once: no later statement and no queued event runs.
         std::_Exit(status);

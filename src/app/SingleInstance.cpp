@@ -11,7 +11,23 @@ SingleInstance::SingleInstance(const QString& name)
     lock_ = std::make_unique<QLockFile>(directory + QStringLiteral("/") + name + QStringLiteral(".lock"));
 }
 
+namespace {
+
+QLockFile* held = nullptr;
+
+} // namespace
+
 bool SingleInstance::acquire()
 {
-    return lock_->tryLock(0);
+    if (!lock_->tryLock(0))
+        return false;
+    held = lock_.get();
+    return true;
+}
+
+void SingleInstance::releaseHeld()
+{
+    if (held)
+        held->unlock();
+    held = nullptr;
 }

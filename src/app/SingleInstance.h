@@ -13,6 +13,9 @@ public:
     explicit SingleInstance(const QString& name);
     // True when this is the only copy; the lock is then held until exit.
     bool acquire();
+    // Removes the lock this process holds, if any: the end of the program
+    // does not wait for destructors.
+    static void releaseHeld();
 
 private:
     std::unique_ptr<QLockFile> lock_;

@@ -84,6 +84,7 @@ class Lifecycle(harness.DesktopTest):
         left, top, _, _ = self.desktop.geometry(screen)
         self.desktop.click(left + 400 + 41, top + 184 + 12)
         self.assertEqual(program.wait(timeout=harness.TIMEOUT), 0)
+        self.assertEqual(os.listdir(self.desktop.runtime), [], "the one-copy lock is gone")
 
     def test_second_copy_reports_and_ends(self):
         first = self.desktop.start()
