@@ -20,9 +20,9 @@ def main():
         for _ in range(runs):
             began = time.perf_counter()
             process = desktop.start()
-            # xdotool --sync polls the window tree until the window is viewable.
-            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid),
-                            "--name", "Druvelle v1.10"], env=desktop.env, capture_output=True, timeout=20)
+            # Polls the window tree (xdotool's own --sync waits half a second
+            # between looks, too coarse for this).
+            harness.wait_for(lambda: desktop.windows("Druvelle v1.10", process.pid), "the main window", 20)
             times.append((time.perf_counter() - began) * 1000)
             time.sleep(0.3)
             with open("/proc/%d/status" % process.pid) as status:

@@ -22,7 +22,7 @@ def wait_for(condition, what, timeout=TIMEOUT):
         value = condition()
         if value:
             return value
-        time.sleep(0.05)
+        time.sleep(0.005)
     raise AssertionError("timed out waiting for " + what)
 
 
