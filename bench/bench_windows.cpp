@@ -2,12 +2,12 @@
 // paint, and a click on the tree until the reading window's first paint.
 // Prints the median of each over the runs and the peak resident memory.
 
+#include "app/EndProgram.h"
 #include "oracle/OghamOracle.h"
 #include "ui/ExitScreen.h"
 #include "ui/Fonts.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
-#include "app/EndProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,8 +87,8 @@ int main(int argc, char* argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("platform %s, %d runs\n", qPrintable(QGuiApplication::platformName()), runs);
-    std::printf("main window, load to first paint:      median %.2f ms (first run %.2f ms)\n", median(opening),
-                opening.front());
+    std::printf("main window, load to first paint:      median %.2f ms (first run %.2f ms)\n",
+                median(opening), opening.front());
     std::printf("consultation, click to reading painted: median %.2f ms (first run %.2f ms)\n",
                 median(consultation), consultation.front());
     std::printf("peak resident memory: %.1f MiB\n", usage.ru_maxrss / 1024.0);

@@ -11,7 +11,9 @@ const QString kSection = QStringLiteral("Settings");
 
 } // namespace
 
-UserSettingsStore::UserSettingsStore(QString applicationName) : applicationName_(std::move(applicationName)) {}
+UserSettingsStore::UserSettingsStore(QString applicationName) : applicationName_(std::move(applicationName))
+{
+}
 
 QString UserSettingsStore::read(const QString& key)
 {

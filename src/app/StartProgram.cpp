@@ -30,7 +30,8 @@ void CheckUpdateReminder()
     UpdateReminder reminder({store, QDate::currentDate(), QLocale::system(),
                              [](const QString& prompt) {
                                  return MessageBox::show(prompt, MessageBox::Icon::Information,
-                                                         MessageBox::Buttons::YesNo) == MessageBox::Answer::Yes;
+                                                         MessageBox::Buttons::YesNo) ==
+                                        MessageBox::Answer::Yes;
                              },
                              [] { OpenDownloadPage(); }});
     reminder.run();

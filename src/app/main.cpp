@@ -13,9 +13,10 @@ int main(int argc, char* argv[])
     // Say plainly what is missing rather than let Qt abort on a missing display.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !(platform && *platform)) {
-        std::fprintf(stderr, "druvelle: no display found (DISPLAY is not set).\n"
-                             "Start it from a desktop session, or on a machine without one under a virtual display:\n"
-                             "  xvfb-run -a druvelle\n");
+        std::fprintf(stderr,
+                     "druvelle: no display found (DISPLAY is not set).\n"
+                     "Start it from a desktop session, or on a machine without one under a virtual display:\n"
+                     "  xvfb-run -a druvelle\n");
         return 1;
     }
 #endif

@@ -15,11 +15,15 @@ void FillReadingWindow()
     frmDisplay& display = frmDisplay::instance();
 
     const std::array<std::pair<frmDisplay::PanelIndex, TreeNumber>, 3> panels{
-        {{frmDisplay::Past, reading.Past}, {frmDisplay::Present, reading.Present}, {frmDisplay::Future, reading.Future}}};
+        {{frmDisplay::Past, reading.Past},
+         {frmDisplay::Present, reading.Present},
+         {frmDisplay::Future, reading.Future}}};
     for (const auto& [index, tree] : panels) {
         const ReadingPanel& panel = display.panel(index);
         const TreeSign sign = TreeCatalogue::sign(tree);
-        const auto text = [](std::string_view value) { return QString::fromLatin1(value.data(), value.size()); };
+        const auto text = [](std::string_view value) {
+            return QString::fromLatin1(value.data(), value.size());
+        };
 
         panel.setTreeName(text(sign.TreeName));
         ReadingPanel::setValue(panel.keywords, text(sign.Keywords));

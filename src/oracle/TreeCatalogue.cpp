@@ -59,9 +59,9 @@ TreeSign sign(TreeNumber tree)
     for (const StoredParagraph& paragraph : characteristicsParagraphs(tree))
         for (std::string_view piece : paragraph)
             text += piece;
-    return TreeSign{row.TreeName,   row.Keywords,   row.RulingPlanet,  row.RulingAnimal, row.OghamTerm,
-                    row.LuckyColor, row.LuckyMonth, row.LuckyLetter,   row.LuckyGemstone, row.LuckyFlower,
-                    std::move(text)};
+    return TreeSign{row.TreeName,      row.Keywords,    row.RulingPlanet, row.RulingAnimal,
+                    row.OghamTerm,     row.LuckyColor,  row.LuckyMonth,   row.LuckyLetter,
+                    row.LuckyGemstone, row.LuckyFlower, std::move(text)};
 }
 
 std::string_view pictureFileName(TreeNumber tree)

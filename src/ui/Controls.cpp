@@ -82,7 +82,8 @@ void ClickLabel::mousePressEvent(QMouseEvent* event)
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click)
@@ -134,7 +135,8 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     QWidget::mouseReleaseEvent(event);
     if (click)
@@ -212,8 +214,8 @@ void style(QLabel* label, const QString& name, const QRect& geometry, const QStr
 
 } // namespace
 
-TextLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const QFont& font,
-                 const QColor& colour, const QColor& background)
+TextLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                 const QFont& font, const QColor& colour, const QColor& background)
 {
     auto* made = new TextLabel(parent);
     style(made, name, geometry, text, font, colour, background);
@@ -221,7 +223,8 @@ TextLabel* label(QWidget* parent, const QString& name, const QRect& geometry, co
 }
 
 ClickLabel* clickLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
-                       const QFont& font, const QColor& colour, const QCursor& pointer, const QColor& background)
+                       const QFont& font, const QColor& colour, const QCursor& pointer,
+                       const QColor& background)
 {
     auto* made = new ClickLabel(parent);
     style(made, name, geometry, text, font, colour, background);

@@ -89,8 +89,8 @@ namespace Controls {
 QString shownCaption(const QString& designed);
 
 // A one-colour label, transparent unless a background is given.
-TextLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const QFont& font,
-              const QColor& colour, const QColor& background = QColor());
+TextLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                 const QFont& font, const QColor& colour, const QColor& background = QColor());
 ClickLabel* clickLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
                        const QFont& font, const QColor& colour, const QCursor& pointer,
                        const QColor& background = QColor());

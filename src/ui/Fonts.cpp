@@ -8,7 +8,8 @@ namespace Fonts {
 
 void installSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("Veranda"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("Veranda"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});

@@ -38,7 +38,8 @@ protected:
 
     // Gives the window its client area (below the menu bar, if any) with the
     // designed size in twips and background colour.
-    void setClientArea(int widthTwips, int heightTwips, const QColor& background, QMenuBar* menuBar = nullptr);
+    void setClientArea(int widthTwips, int heightTwips, const QColor& background,
+                       QMenuBar* menuBar = nullptr);
 
     virtual void Form_Load() {}
     virtual void Form_Unload() {}

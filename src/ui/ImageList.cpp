@@ -2,7 +2,6 @@
 
 #include "../oracle/TreeCatalogue.h"
 
-
 #include <array>
 #include <cassert>
 

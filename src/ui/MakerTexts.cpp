@@ -11,7 +11,8 @@ namespace {
 // The texts write %1 for the site's host and %2 for the maker's name.
 QString named(QString text)
 {
-    return text.replace(QStringLiteral("%1"), MakerSite::kWebHost).replace(QStringLiteral("%2"), MakerSite::kMakerName);
+    return text.replace(QStringLiteral("%1"), MakerSite::kWebHost)
+        .replace(QStringLiteral("%2"), MakerSite::kMakerName);
 }
 
 } // namespace
@@ -62,14 +63,16 @@ QString otherPrograms()
 {
     // The long run of blanks carries the second paragraph onto a line of its own.
     return named(QStringLiteral(
-        "If you have enjoyed Druvelle, we warmly recommend the other %2 programs on astrology, "
-        "psychic abilities, tarot, numerology and the occult. Each one is made with the same care as this "
-        "oracle. Whether you wish to explore your birth chart, test your intuition, lay out a tarot "
-        "spread, find the meaning of your numbers or learn about the hidden arts, there is one for you.")) +
+               "If you have enjoyed Druvelle, we warmly recommend the other %2 programs on astrology, "
+               "psychic abilities, tarot, numerology and the occult. Each one is made with the same care as "
+               "this "
+               "oracle. Whether you wish to explore your birth chart, test your intuition, lay out a tarot "
+               "spread, find the meaning of your numbers or learn about the hidden arts, there is one for "
+               "you.")) +
            QString(122, u' ') +
-           QStringLiteral(
-        "They are all simple, fun and informative. Why not try them today, and share the experience with "
-        "your friends and family?");
+           QStringLiteral("They are all simple, fun and informative. Why not try them today, and share the "
+                          "experience with "
+                          "your friends and family?");
 }
 
 QString visitSiteNow()

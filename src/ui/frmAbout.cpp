@@ -21,8 +21,9 @@ const QColor kLightGreen(128, 255, 128);
 const QString& frmAbout::description()
 {
     static const QString text =
-        QStringLiteral("Druvelle is an oracle based on the Celtic Alphabet. The Celtic tree signs are considered to "
-                       "be divine and used for fortune telling purposes. ") +
+        QStringLiteral(
+            "Druvelle is an oracle based on the Celtic Alphabet. The Celtic tree signs are considered to "
+            "be divine and used for fortune telling purposes. ") +
         MakerTexts::aboutRights();
     return text;
 }
@@ -41,32 +42,35 @@ frmAbout::frmAbout()
     picture1->resize(picture1->picture().size());
     picture1->setAccessibleName(QStringLiteral("Druvelle"));
 
-    QLabel* label2 = Controls::label(area, QStringLiteral("Label2"), Twips::rect(840, 240, 3285, 240),
-                                     QStringLiteral("Druvelle v1.10"), Fonts::verdana(9.75, true), kLightCyan);
+    QLabel* label2 =
+        Controls::label(area, QStringLiteral("Label2"), Twips::rect(840, 240, 3285, 240),
+                        QStringLiteral("Druvelle v1.10"), Fonts::verdana(9.75, true), kLightCyan);
     label2->adjustSize();
 
-    QLabel* label1 = Controls::label(area, QStringLiteral("Label1"), Twips::rect(360, 960, 6375, 675), description(),
-                                     Fonts::verdana(8.25), kLightCyan);
+    QLabel* label1 = Controls::label(area, QStringLiteral("Label1"), Twips::rect(360, 960, 6375, 675),
+                                     description(), Fonts::verdana(8.25), kLightCyan);
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    ClickLabel* home = Controls::clickLabel(area, QStringLiteral("lblHomePage"), Twips::rect(2760, 1920, 4050, 195),
-                                            MakerTexts::aboutHomePageLink(), Fonts::verdana(8.25, false, true),
-                                            kLightGreen, HandPointer::colour());
+    ClickLabel* home =
+        Controls::clickLabel(area, QStringLiteral("lblHomePage"), Twips::rect(2760, 1920, 4050, 195),
+                             MakerTexts::aboutHomePageLink(), Fonts::verdana(8.25, false, true), kLightGreen,
+                             HandPointer::colour());
     home->adjustSize();
     connect(home, &ClickLabel::clicked, this, [] { modHelp::OpenHomePage(); });
 
-    QLabel* label3 =
-        Controls::label(area, QStringLiteral("Label3"), Twips::rect(360, 2280, 6255, 615),
-                        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                                       "online. Get this software fully branded for your website."),
-                        Fonts::verdana(8.25, true), kLightCyan);
+    QLabel* label3 = Controls::label(
+        area, QStringLiteral("Label3"), Twips::rect(360, 2280, 6255, 615),
+        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                       "online. Get this software fully branded for your website."),
+        Fonts::verdana(8.25, true), kLightCyan);
     label3->setWordWrap(true);
     label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    ClickLabel* cobrand = Controls::clickLabel(area, QStringLiteral("lblCobrand"), Twips::rect(4440, 2880, 2355, 195),
-                                               QStringLiteral("Click here for more details."),
-                                               Fonts::verdana(8.25, false, true), kLightGreen, HandPointer::colour());
+    ClickLabel* cobrand =
+        Controls::clickLabel(area, QStringLiteral("lblCobrand"), Twips::rect(4440, 2880, 2355, 195),
+                             QStringLiteral("Click here for more details."),
+                             Fonts::verdana(8.25, false, true), kLightGreen, HandPointer::colour());
     cobrand->adjustSize();
     connect(cobrand, &ClickLabel::clicked, this, [] { modHelp::OpenFullBrandPage(); });
 

@@ -3,9 +3,9 @@
 #include "Controls.h"
 #include "ExitScreen.h"
 #include "Fonts.h"
+#include "MakerTexts.h"
 #include "Menus.h"
 #include "ProgramIcon.h"
-#include "MakerTexts.h"
 #include "Promotions.h"
 #include "TextBox.h"
 #include "Twips.h"
@@ -84,9 +84,9 @@ frmDisplay::frmDisplay()
 
     auto* frame5 = new Panel(area, QStringLiteral("Frame5"), Twips::rect(0, 7560, 13335, 615), kPaleCyan);
 
-    ClickLabel* label61 =
-        Controls::clickLabel(area, QStringLiteral("Label61"), Twips::rect(555, 0, 12240, 465), MakerTexts::banner(),
-                             Fonts::verdana(9.75, true, true), Qt::black, HandPointer::mono());
+    ClickLabel* label61 = Controls::clickLabel(
+        area, QStringLiteral("Label61"), Twips::rect(555, 0, 12240, 465), MakerTexts::banner(),
+        Fonts::verdana(9.75, true, true), Qt::black, HandPointer::mono());
     label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label61->setWordWrap(true);
     connect(label61, &ClickLabel::clicked, this, [] { modHelp::OpenHomePage(); });
@@ -102,9 +102,10 @@ frmDisplay::frmDisplay()
     connect(cmdBack_, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
 
     // Created after the fully-branded offer, the co-brand offer stays in front.
-    ClickLabel* fullBrand = Controls::clickLabel(
-        frame5, QStringLiteral("lblFullBrand"), Twips::rect(120, 120, 10545, 405), Promotions::kFullBrandOffer,
-        Fonts::verdana(8.25, true, true), Qt::black, HandPointer::colour(), kPaleCyan);
+    ClickLabel* fullBrand =
+        Controls::clickLabel(frame5, QStringLiteral("lblFullBrand"), Twips::rect(120, 120, 10545, 405),
+                             Promotions::kFullBrandOffer, Fonts::verdana(8.25, true, true), Qt::black,
+                             HandPointer::colour(), kPaleCyan);
     ClickLabel* coBrand = Controls::clickLabel(
         frame5, QStringLiteral("lblCobrand"), Twips::rect(120, 120, 10545, 405), Promotions::kCoBrandOffer,
         Fonts::verdana(8.25, true, true), Qt::black, HandPointer::mono(), kPaleCyan);
@@ -127,7 +128,8 @@ frmDisplay::frmDisplay()
     cmdBack_->setFocus();
 }
 
-void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int leftTwips, const QString& caption)
+void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int leftTwips,
+                            const QString& caption)
 {
     auto* frame = new Panel(client(), objectName, Twips::rect(leftTwips, 480, 4455, 7095), kBrown);
     frame->setCaption(caption, Fonts::verdana(12, true), kCaptionYellow);
@@ -136,19 +138,19 @@ void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int lef
     ReadingPanel& panel = panels_[static_cast<std::size_t>(index)];
 
     panel.treeNameCentreTwips = future ? 2152 : 2032;
-    panel.treeName = Controls::label(frame, QStringLiteral("lblTreeName") + suffix, Twips::rect(0, 360, 0, 240),
-                                     QString(), Fonts::verdana(9.75, true), kTreeNameGreen);
+    panel.treeName =
+        Controls::label(frame, QStringLiteral("lblTreeName") + suffix, Twips::rect(0, 360, 0, 240), QString(),
+                        Fonts::verdana(9.75, true), kTreeNameGreen);
 
-    panel.picture =
-        new PictureBox(frame, QStringLiteral("picImage") + suffix, Twips::rect(future ? 1200 : 1080, 720, 1905, 1965));
+    panel.picture = new PictureBox(frame, QStringLiteral("picImage") + suffix,
+                                   Twips::rect(future ? 1200 : 1080, 720, 1905, 1965));
     panel.picture->setFocusable(true);
 
     const QColor headingColour = palette().color(QPalette::ButtonText);
     for (const HeadingRow& row : kRows) {
-        QLabel* heading =
-            Controls::label(frame, QLatin1String(row.names[static_cast<std::size_t>(index)]),
-                            Twips::rect(120, row.topTwips, 0, 195), QLatin1String(row.text),
-                            Fonts::verdana(8.25, true, true), headingColour);
+        QLabel* heading = Controls::label(frame, QLatin1String(row.names[static_cast<std::size_t>(index)]),
+                                          Twips::rect(120, row.topTwips, 0, 195), QLatin1String(row.text),
+                                          Fonts::verdana(8.25, true, true), headingColour);
         Controls::fitWidthToText(heading);
         heading->setFixedHeight(heading->sizeHint().height());
         if (!row.valueStem)
@@ -166,7 +168,8 @@ void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int lef
     panel.characteristics->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     panel.characteristics->setAccessibleName(caption + QStringLiteral(": characteristics"));
     QPalette boxPalette = panel.characteristics->palette();
-    boxPalette.setColor(QPalette::Base, future ? QApplication::palette().color(QPalette::Base) : QColor(Qt::white));
+    boxPalette.setColor(QPalette::Base,
+                        future ? QApplication::palette().color(QPalette::Base) : QColor(Qt::white));
     boxPalette.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
     panel.characteristics->setPalette(boxPalette);
 
@@ -191,20 +194,21 @@ void frmDisplay::buildMenus(QMenuBar* bar)
             [this] { unload(); });
 
     QMenu* help = Menus::menu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    connect(Menus::entry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")), &QAction::triggered, this,
-            [] { modHelp::OpenHelpPage(); });
-    connect(Menus::entry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")), &QAction::triggered,
-            this, [] { modHelp::OpenHomePage(); });
+    connect(Menus::entry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
+            &QAction::triggered, this, [] { modHelp::OpenHelpPage(); });
+    connect(Menus::entry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")),
+            &QAction::triggered, this, [] { modHelp::OpenHomePage(); });
     Menus::separator(help, QStringLiteral("mnuSep1"));
     connect(Menus::entry(help, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update")),
             &QAction::triggered, this, [] { modHelp::OpenDownloadPage(); });
     Menus::separator(help, QStringLiteral("mnuSep2"));
-    connect(Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")), &QAction::triggered,
-            this, [] { frmAbout::instance().showModal(); });
+    connect(Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+            &QAction::triggered, this, [] { frmAbout::instance().showModal(); });
 
-    connect(Menus::entry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")), &QAction::triggered, this,
-            [] { modHelp::OpenDonatePage(); });
-    QAction* makeMoney = Menus::entry(bar, QStringLiteral("mnumakemoney"), QStringLiteral("Make Money &Online"));
+    connect(Menus::entry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")), &QAction::triggered,
+            this, [] { modHelp::OpenDonatePage(); });
+    QAction* makeMoney =
+        Menus::entry(bar, QStringLiteral("mnumakemoney"), QStringLiteral("Make Money &Online"));
     makeMoney->setEnabled(false);
     connect(makeMoney, &QAction::triggered, this, [] { modHelp::OpenFullBrandPage(); });
 }

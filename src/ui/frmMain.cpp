@@ -4,10 +4,10 @@
 #include "ExitScreen.h"
 #include "Fonts.h"
 #include "ImageList.h"
+#include "MakerTexts.h"
 #include "Menus.h"
 #include "MessageBox.h"
 #include "ProgramIcon.h"
-#include "MakerTexts.h"
 #include "Promotions.h"
 #include "TextBox.h"
 #include "Twips.h"
@@ -42,9 +42,9 @@ frmMain::frmMain()
     QWidget* area = client();
 
     auto* frame2 = new Panel(area, QStringLiteral("Frame2"), Twips::rect(0, 0, 7455, 615), kPaleCyan);
-    ClickLabel* label61 =
-        Controls::clickLabel(frame2, QStringLiteral("Label61"), Twips::rect(120, 120, 7200, 465), MakerTexts::banner(),
-                             Fonts::verdana(9, true, true), Qt::black, HandPointer::mono());
+    ClickLabel* label61 = Controls::clickLabel(frame2, QStringLiteral("Label61"),
+                                               Twips::rect(120, 120, 7200, 465), MakerTexts::banner(),
+                                               Fonts::verdana(9, true, true), Qt::black, HandPointer::mono());
     label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label61->setWordWrap(true);
     connect(label61, &ClickLabel::clicked, this, [] { modHelp::OpenHomePage(); });
@@ -55,7 +55,8 @@ frmMain::frmMain()
     txtQuestion_->setPlainText(kInitialQuestion);
     txtQuestion_->setAccessibleName(QStringLiteral("Your question"));
 
-    picMainImage_ = new PictureBox(fraName, QStringLiteral("picMainImage"), Twips::rect(2640, 1200, 1905, 1965));
+    picMainImage_ =
+        new PictureBox(fraName, QStringLiteral("picMainImage"), Twips::rect(2640, 1200, 1905, 1965));
     picMainImage_->setFocusable(true);
     picMainImage_->setCursor(HandPointer::colour());
     picMainImage_->setAccessibleName(QStringLiteral("Click to consult the oracle"));
@@ -69,9 +70,9 @@ frmMain::frmMain()
     auto* frame5 = new Panel(area, QStringLiteral("Frame5"), Twips::rect(0, 4440, 7455, 855), kPaleCyan);
     imgTree_ = new ImageList(frame5, QStringLiteral("IMGTree"));
 
-    lblFullBrand_ = Controls::clickLabel(frame5, QStringLiteral("lblFullBrand"), Twips::rect(120, 160, 7185, 615),
-                                         Promotions::kFullBrandOffer, Fonts::verdana(8.25, true, true), Qt::black,
-                                         HandPointer::colour(), kPaleCyan);
+    lblFullBrand_ = Controls::clickLabel(
+        frame5, QStringLiteral("lblFullBrand"), Twips::rect(120, 160, 7185, 615), Promotions::kFullBrandOffer,
+        Fonts::verdana(8.25, true, true), Qt::black, HandPointer::colour(), kPaleCyan);
     lblCobrand_ = Controls::clickLabel(frame5, QStringLiteral("lblCobrand"), Twips::rect(120, 160, 7185, 615),
                                        Promotions::kCoBrandOffer, Fonts::verdana(8.25, true, true), Qt::black,
                                        HandPointer::mono(), kPaleCyan);
@@ -93,20 +94,21 @@ void frmMain::buildMenus(QMenuBar* bar)
             [this] { unload(); });
 
     QMenu* help = Menus::menu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    connect(Menus::entry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")), &QAction::triggered, this,
-            [] { modHelp::OpenHelpPage(); });
-    connect(Menus::entry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")), &QAction::triggered,
-            this, [] { modHelp::OpenHomePage(); });
+    connect(Menus::entry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
+            &QAction::triggered, this, [] { modHelp::OpenHelpPage(); });
+    connect(Menus::entry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")),
+            &QAction::triggered, this, [] { modHelp::OpenHomePage(); });
     Menus::separator(help, QStringLiteral("mnuFileSep1"));
     connect(Menus::entry(help, QStringLiteral("mnuUpdate"), QStringLiteral("&Check for Software Update")),
             &QAction::triggered, this, [] { modHelp::OpenDownloadPage(); });
     Menus::separator(help, QStringLiteral("mnuFileSep2"));
-    connect(Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")), &QAction::triggered,
-            this, [] { frmAbout::instance().showModal(); });
+    connect(Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+            &QAction::triggered, this, [] { frmAbout::instance().showModal(); });
 
-    connect(Menus::entry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")), &QAction::triggered, this,
-            [] { modHelp::OpenDonatePage(); });
-    QAction* makeMoney = Menus::entry(bar, QStringLiteral("mnumakemoney"), QStringLiteral("Make Money &Online"));
+    connect(Menus::entry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")), &QAction::triggered,
+            this, [] { modHelp::OpenDonatePage(); });
+    QAction* makeMoney =
+        Menus::entry(bar, QStringLiteral("mnumakemoney"), QStringLiteral("Make Money &Online"));
     makeMoney->setEnabled(false);
     connect(makeMoney, &QAction::triggered, this, [] { modHelp::OpenFullBrandPage(); });
 }

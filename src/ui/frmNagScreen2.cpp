@@ -99,8 +99,10 @@ frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::
     auto* frame2 = new Panel(area, QStringLiteral("Frame2"), Twips::rect(120, 3240, 7065, 1455), kNavy);
     frame2->setCaption(QStringLiteral("Refer A Friend"), Fonts::verdana(9.75, true), Qt::white);
     using namespace modTellAFriend;
-    txtName_ = lineBox(frame2, QStringLiteral("txtName"), Twips::rect(85, 360, 3375, 285), Placeholder::kName);
-    txtEmail_ = lineBox(frame2, QStringLiteral("txtEmail"), Twips::rect(3600, 360, 3375, 285), Placeholder::kEmail);
+    txtName_ =
+        lineBox(frame2, QStringLiteral("txtName"), Twips::rect(85, 360, 3375, 285), Placeholder::kName);
+    txtEmail_ =
+        lineBox(frame2, QStringLiteral("txtEmail"), Twips::rect(3600, 360, 3375, 285), Placeholder::kEmail);
     txtFriendName_ = lineBox(frame2, QStringLiteral("txtFriendName"), Twips::rect(85, 720, 3375, 285),
                              Placeholder::kFriendName);
     txtFriendEmail_ = lineBox(frame2, QStringLiteral("txtFriendEmail"), Twips::rect(3600, 720, 3375, 285),
@@ -124,17 +126,19 @@ frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::
 
     auto* frame6 = new Panel(area, QStringLiteral("Frame6"), Twips::rect(7320, 120, 3735, 4575), kNavy);
     frame6->setCaption(MakerTexts::downloadOurPrograms(), Fonts::verdana(9.75, true), Qt::white);
-    QLabel* label3 = Controls::label(frame6, QStringLiteral("Label3"), Twips::rect(120, 360, 3495, 3855),
-                                     withParagraphBreak(MakerTexts::otherPrograms()), Fonts::verdana(9), Qt::white);
+    QLabel* label3 =
+        Controls::label(frame6, QStringLiteral("Label3"), Twips::rect(120, 360, 3495, 3855),
+                        withParagraphBreak(MakerTexts::otherPrograms()), Fonts::verdana(9), Qt::white);
     label3->setWordWrap(true);
     label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ClickLabel* goToHome = Controls::clickLabel(frame6, QStringLiteral("lblGoToHome"), Twips::rect(75, 4250, 3585, 210),
-                                                MakerTexts::visitOurPrograms(), Fonts::verdana(9, true, true),
-                                                QColor(255, 255, 0), HandPointer::colour());
+    ClickLabel* goToHome =
+        Controls::clickLabel(frame6, QStringLiteral("lblGoToHome"), Twips::rect(75, 4250, 3585, 210),
+                             MakerTexts::visitOurPrograms(), Fonts::verdana(9, true, true),
+                             QColor(255, 255, 0), HandPointer::colour());
     goToHome->adjustSize();
     connect(goToHome, &ClickLabel::clicked, this, [] { modHelp::OpenProgramsPage(); });
 
-    const QList<QWidget*> focusOrder{cmdClose,  check1_,   picture1,        txtName_,      cmdSubmit,
+    const QList<QWidget*> focusOrder{cmdClose,  check1_,         picture1,       txtName_,   cmdSubmit,
                                      txtEmail_, txtFriendEmail_, txtFriendName_, txtMessage_};
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
@@ -211,7 +215,8 @@ bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if ((watched == txtEmail_ || watched == txtFriendEmail_) &&
             static_cast<QKeyEvent*>(event)->text() == QStringLiteral(" ")) {
-            MessageBox::show(QStringLiteral("Email Address Cannot Contain Space"), MessageBox::Icon::Critical);
+            MessageBox::show(QStringLiteral("Email Address Cannot Contain Space"),
+                             MessageBox::Icon::Critical);
             static_cast<QWidget*>(watched)->setFocus();
             return true;
         }
@@ -226,8 +231,8 @@ void frmNagScreen2::SubmitReferral()
 {
     using namespace modTellAFriend;
     Referral& stored = storedReferral();
-    stored = trimmed(Referral{txtName_->text(), txtEmail_->text(), txtMessage_->text(), txtFriendName_->text(),
-                              txtFriendEmail_->text()});
+    stored = trimmed(Referral{txtName_->text(), txtEmail_->text(), txtMessage_->text(),
+                              txtFriendName_->text(), txtFriendEmail_->text()});
     const QString problem = firstProblem(stored);
     if (!problem.isEmpty()) {
         MessageBox::show(problem, MessageBox::Icon::Critical);

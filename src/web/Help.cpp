@@ -22,7 +22,8 @@ namespace Address {
 
 QString helpPage()
 {
-    return MakerSite::webSite() + "/" + MakerSite::kProductSlug + "/" + MakerSite::kProductSlug + "-help.html";
+    return MakerSite::webSite() + "/" + MakerSite::kProductSlug + "/" + MakerSite::kProductSlug +
+           "-help.html";
 }
 QString homePage()
 {
@@ -30,7 +31,8 @@ QString homePage()
 }
 QString downloadPage()
 {
-    return MakerSite::webSite() + "/" + MakerSite::kProductSlug + "/download-" + MakerSite::kProductSlug + ".html";
+    return MakerSite::webSite() + "/" + MakerSite::kProductSlug + "/download-" + MakerSite::kProductSlug +
+           ".html";
 }
 QString programsPage()
 {

@@ -19,7 +19,8 @@ public:
             if (whileOpen)
                 whileOpen(request);
             if (answers.empty())
-                return request.buttons == MessageBox::Buttons::YesNo ? MessageBox::Answer::Yes : MessageBox::Answer::Ok;
+                return request.buttons == MessageBox::Buttons::YesNo ? MessageBox::Answer::Yes
+                                                                     : MessageBox::Answer::Ok;
             const MessageBox::Answer answer = answers.front();
             answers.pop_front();
             return answer;

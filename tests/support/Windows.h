@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/EndProgram.h"
-#include "ui/Form.h"
 #include "ui/Fonts.h"
+#include "ui/Form.h"
 
 #include <QAction>
 #include <QCoreApplication>

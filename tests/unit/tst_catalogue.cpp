@@ -10,8 +10,8 @@ QString q(std::string_view value)
     return QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));
 }
 
-const QStringList kTreeWords{"Birch", "Rowan",  "Ash", "Alder", "Willow", "Hawthorn", "Oak",
-                             "Holly", "Hazel", "Vine", "Ivy", "Reed",  "Elder"};
+const QStringList kTreeWords{"Birch", "Rowan", "Ash",  "Alder", "Willow", "Hawthorn", "Oak",
+                             "Holly", "Hazel", "Vine", "Ivy",   "Reed",   "Elder"};
 
 } // namespace
 
@@ -55,9 +55,10 @@ void TestCatalogue::shortValues()
     QFETCH(int, tree);
     QFETCH(QStringList, values);
     const TreeSign sign = TreeCatalogue::sign(static_cast<TreeNumber>(tree));
-    const QStringList actual{q(sign.TreeName),   q(sign.Keywords),   q(sign.RulingPlanet), q(sign.RulingAnimal),
-                             q(sign.OghamTerm),  q(sign.LuckyColor), q(sign.LuckyMonth),   q(sign.LuckyLetter),
-                             q(sign.LuckyGemstone), q(sign.LuckyFlower)};
+    const QStringList actual{q(sign.TreeName),     q(sign.Keywords),    q(sign.RulingPlanet),
+                             q(sign.RulingAnimal), q(sign.OghamTerm),   q(sign.LuckyColor),
+                             q(sign.LuckyMonth),   q(sign.LuckyLetter), q(sign.LuckyGemstone),
+                             q(sign.LuckyFlower)};
     QCOMPARE(actual, values);
 }
 
@@ -71,7 +72,8 @@ void TestCatalogue::characteristics_data()
                                     {343, 873}, {818},      {372, 864}};
     const QList<int> totals{1135, 1158, 1165, 1026, 1213, 1217, 1196, 1275, 1233, 1200, 1216, 818, 1236};
     for (int tree = 1; tree <= 13; ++tree)
-        QTest::addRow("%s", qPrintable(kTreeWords[tree - 1])) << tree << lengths[tree - 1] << totals[tree - 1];
+        QTest::addRow("%s", qPrintable(kTreeWords[tree - 1]))
+            << tree << lengths[tree - 1] << totals[tree - 1];
 }
 
 void TestCatalogue::characteristics()
@@ -140,7 +142,8 @@ void TestCatalogue::storedPieces()
 
     for (int tree = 1; tree <= 13; ++tree)
         if (tree != 1 && tree != 12)
-            for (const StoredParagraph& paragraph : TreeCatalogue::characteristicsParagraphs(static_cast<TreeNumber>(tree)))
+            for (const StoredParagraph& paragraph :
+                 TreeCatalogue::characteristicsParagraphs(static_cast<TreeNumber>(tree)))
                 QCOMPARE(paragraph.size(), 1u);
 }
 

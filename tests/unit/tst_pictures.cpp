@@ -25,14 +25,16 @@ JpegFrame firstFrame(const QByteArray& data)
         const int marker = byte(i + 1);
         const int length = byte(i + 2) << 8 | byte(i + 3);
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return {marker, byte(i + 4), byte(i + 5) << 8 | byte(i + 6), byte(i + 7) << 8 | byte(i + 8), byte(i + 9)};
+            return {marker, byte(i + 4), byte(i + 5) << 8 | byte(i + 6), byte(i + 7) << 8 | byte(i + 8),
+                    byte(i + 9)};
         i += 2 + length;
     }
     return {};
 }
 
-const QStringList kFiles{"Birch.jpg", "Rowan.jpg", "Ash.jpg",   "Alder.jpg", "Willow.jpg", "Hawthorn.jpg", "Oak.jpg",
-                         "Holly.jpg", "Hazel.jpg", "Vine.jpg",  "Ivy.jpg",   "Reed.jpg",   "Elder.jpg"};
+const QStringList kFiles{"Birch.jpg",    "Rowan.jpg", "Ash.jpg",   "Alder.jpg", "Willow.jpg",
+                         "Hawthorn.jpg", "Oak.jpg",   "Holly.jpg", "Hazel.jpg", "Vine.jpg",
+                         "Ivy.jpg",      "Reed.jpg",  "Elder.jpg"};
 
 } // namespace
 

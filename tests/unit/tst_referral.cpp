@@ -42,8 +42,10 @@ void TestReferral::checks_data()
     Referral noEmails = kValid;
     noEmails.email = noEmails.friendEmail = QString();
     QTest::newRow("both e-mails empty") << noEmails << distinct;
-    QTest::newRow("same e-mail, blanks around") << with(&Referral::friendEmail, "  ann@mail.example ") << distinct;
-    QTest::newRow("letter case makes them distinct") << with(&Referral::friendEmail, "Ann@mail.example") << "";
+    QTest::newRow("same e-mail, blanks around")
+        << with(&Referral::friendEmail, "  ann@mail.example ") << distinct;
+    QTest::newRow("letter case makes them distinct")
+        << with(&Referral::friendEmail, "Ann@mail.example") << "";
     Referral placeholders = kValid;
     placeholders.email = kEmail;
     placeholders.friendEmail = kFriendEmail;
@@ -54,17 +56,15 @@ void TestReferral::checks_data()
     QTest::newRow("name only blanks") << with(&Referral::name, "   ") << "Please Enter Your Name";
     // An e-mail address that passes the "@" and "." checks is never empty nor
     // its placeholder, so the two e-mail messages cannot come up.
-    QTest::newRow("message at its placeholder") << with(&Referral::message, " Your Message ")
-                                                << "Please Enter Your Message";
-    QTest::newRow("friend's name at its placeholder") << with(&Referral::friendName, kFriendName)
-                                                      << "Please Enter Your Friend's Name";
-    QTest::newRow("name checked before friend's name")
-        << [] {
-               Referral r = with(&Referral::name, "");
-               r.friendName = QString();
-               return r;
-           }()
-        << "Please Enter Your Name";
+    QTest::newRow("message at its placeholder")
+        << with(&Referral::message, " Your Message ") << "Please Enter Your Message";
+    QTest::newRow("friend's name at its placeholder")
+        << with(&Referral::friendName, kFriendName) << "Please Enter Your Friend's Name";
+    QTest::newRow("name checked before friend's name") << [] {
+        Referral r = with(&Referral::name, "");
+        r.friendName = QString();
+        return r;
+    }() << "Please Enter Your Name";
     QTest::newRow("valid, hidden message kept with its line break") << kValid << "";
 }
 
@@ -78,7 +78,8 @@ void TestReferral::checks()
 void TestReferral::trimsBlanksOnly()
 {
     QCOMPARE(modTellAFriend::trimBlanks(QStringLiteral("  a b  ")), QStringLiteral("a b"));
-    QCOMPARE(modTellAFriend::trimBlanks(QStringLiteral(" Your Message\r\n ")), QStringLiteral("Your Message\r\n"));
+    QCOMPARE(modTellAFriend::trimBlanks(QStringLiteral(" Your Message\r\n ")),
+             QStringLiteral("Your Message\r\n"));
     QCOMPARE(modTellAFriend::trimBlanks(QStringLiteral("   ")), QString());
 }
 
@@ -113,17 +114,19 @@ void TestReferral::addressCarriesExactlyWhatWasTyped()
     for (int i = 0; i < 6; ++i) {
         const QString key = QStringLiteral("taf%1=").arg(i + 1);
         QVERIFY2(pairs[i].startsWith(key), qPrintable(pairs[i]));
-        const QString value = QString::fromUtf8(QByteArray::fromPercentEncoding(pairs[i].mid(key.size()).toLatin1()));
+        const QString value =
+            QString::fromUtf8(QByteArray::fromPercentEncoding(pairs[i].mid(key.size()).toLatin1()));
         QCOMPARE(value, i < 5 ? typed : QStringLiteral("http://www.lumivex.example/druvelle/"));
     }
 }
 
 void TestReferral::addressWithTheHiddenMessage()
 {
-    QCOMPARE(modTellAFriend::referralAddress(kValid),
-             QStringLiteral("http://www.lumivex.example/vexa-refer-a-friend.php?taf1=Ann&taf2=ann%40mail.example"
-                            "&taf3=Your%20Message%0D%0A&taf4=Bob&taf5=bob%40mail.example"
-                            "&taf6=http%3A%2F%2Fwww.lumivex.example%2Fdruvelle%2F"));
+    QCOMPARE(
+        modTellAFriend::referralAddress(kValid),
+        QStringLiteral("http://www.lumivex.example/vexa-refer-a-friend.php?taf1=Ann&taf2=ann%40mail.example"
+                       "&taf3=Your%20Message%0D%0A&taf4=Bob&taf5=bob%40mail.example"
+                       "&taf6=http%3A%2F%2Fwww.lumivex.example%2Fdruvelle%2F"));
 }
 
 QTEST_APPLESS_MAIN(TestReferral)

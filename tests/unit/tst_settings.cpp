@@ -144,7 +144,8 @@ void TestSettings::reminder()
     QFETCH(bool, storesToday);
 
     MemoryStore store;
-    const QString before = storedOffset == INT_MIN ? QString() : DateText::write(kToday.addDays(storedOffset), kUs);
+    const QString before =
+        storedOffset == INT_MIN ? QString() : DateText::write(kToday.addDays(storedOffset), kUs);
     if (!before.isEmpty())
         storeDate(store, before);
     QStringList prompts;

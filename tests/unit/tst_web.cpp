@@ -20,13 +20,15 @@ void TestWeb::pageAddresses_data()
 {
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("address");
-    QTest::newRow("help") << &modHelp::OpenHelpPage << "http://www.lumivex.example/druvelle/druvelle-help.html";
+    QTest::newRow("help") << &modHelp::OpenHelpPage
+                          << "http://www.lumivex.example/druvelle/druvelle-help.html";
     QTest::newRow("home") << &modHelp::OpenHomePage << "http://www.lumivex.example";
     QTest::newRow("download") << &modHelp::OpenDownloadPage
                               << "http://www.lumivex.example/druvelle/download-druvelle.html";
     QTest::newRow("programs") << &modHelp::OpenProgramsPage << "http://www.lumivex.example/lumivex";
     QTest::newRow("donate") << &modHelp::OpenDonatePage << "http://help.lumivex.example/donate.html";
-    QTest::newRow("full brand") << &modHelp::OpenFullBrandPage << "http://help.lumivex.example/fully-branded.html";
+    QTest::newRow("full brand") << &modHelp::OpenFullBrandPage
+                                << "http://help.lumivex.example/fully-branded.html";
     QTest::newRow("co-brand") << &modHelp::OpenCoBrandPage << "http://help.lumivex.example/co-brand.html";
 }
 
@@ -44,8 +46,8 @@ void TestWeb::everyCallIsARequest()
     RecordingOpener opener;
     modHelp::OpenHomePage();
     modHelp::OpenHomePage();
-    QCOMPARE(opener.opened,
-             QStringList({QStringLiteral("http://www.lumivex.example"), QStringLiteral("http://www.lumivex.example")}));
+    QCOMPARE(opener.opened, QStringList({QStringLiteral("http://www.lumivex.example"),
+                                         QStringLiteral("http://www.lumivex.example")}));
 }
 
 void TestWeb::failingOpenerIsSilent()

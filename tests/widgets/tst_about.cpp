@@ -1,7 +1,7 @@
+#include "oracle/OghamOracle.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedRandom.h"
 #include "support/Windows.h"
-#include "oracle/OghamOracle.h"
 #include "ui/Controls.h"
 #include "ui/Twips.h"
 #include "ui/frmAbout.h"
@@ -43,7 +43,11 @@ class TestAbout : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { Fonts::installSubstitutes(); }
-    void init() { random_.emplace(); (*random_)->add({0.0, 0.0, 0.0, 0.0}); }
+    void init()
+    {
+        random_.emplace();
+        (*random_)->add({0.0, 0.0, 0.0, 0.0});
+    }
     void cleanup()
     {
         unloadAllWindows();
@@ -105,9 +109,9 @@ void TestAbout::window()
     QVERIFY((about.windowFlags() & Qt::WindowType_Mask) == Qt::Dialog);
     QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
-    QVERIFY(frmAbout::description().startsWith(
-        QStringLiteral("Druvelle is an oracle based on the Celtic Alphabet. The Celtic tree signs are considered to "
-                       "be divine and used for fortune telling purposes. ")));
+    QVERIFY(frmAbout::description().startsWith(QStringLiteral(
+        "Druvelle is an oracle based on the Celtic Alphabet. The Celtic tree signs are considered to "
+        "be divine and used for fortune telling purposes. ")));
     QVERIFY(frmAbout::description().contains(QStringLiteral("Lumivex")));
     for (const char* name : {"Label1", "Label3"}) {
         auto* label = control<TextLabel>(&about, name);
@@ -202,9 +206,9 @@ void TestAbout::links()
         QVERIFY(about.isVisible());
         QCOMPARE(control(&about, "lblHomePage")->cursor().shape(), Qt::BitmapCursor);
     });
-    QCOMPARE(opener.opened, QStringList({"http://help.lumivex.example/fully-branded.html",
-                                         "http://help.lumivex.example/fully-branded.html",
-                                         "http://www.lumivex.example"}));
+    QCOMPARE(opener.opened,
+             QStringList({"http://help.lumivex.example/fully-branded.html",
+                          "http://help.lumivex.example/fully-branded.html", "http://www.lumivex.example"}));
 }
 
 void TestAbout::centredEachTime()

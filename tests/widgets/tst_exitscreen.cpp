@@ -71,7 +71,8 @@ void TestExitScreen::layout_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("twips");
     const auto row = [](const char* name, const char* container, int l, int t, int w, int h) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container) << QRect(l, t, w, h);
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container)
+                            << QRect(l, t, w, h);
     };
     row("Picture1", "frmNagScreen2", 360, 120, 540, 540);
     row("Label2", "frmNagScreen2", 120, 840, 6975, 1095);

@@ -70,7 +70,8 @@ void TestMainWindow::layout_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("twips");
     const auto row = [](const char* name, const char* container, int l, int t, int w, int h) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container) << QRect(l, t, w, h);
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container)
+                            << QRect(l, t, w, h);
     };
     row("Frame2", "frmMain", 0, 0, 7455, 615);
     row("Label61", "Frame2", 120, 120, 7200, 465);
@@ -109,7 +110,8 @@ void TestMainWindow::window()
 
     // The co-brand offer shows a single "&" and keeps its runs of blanks.
     auto* cobrand = control<QLabel>(&main, "lblCobrand");
-    QVERIFY(cobrand->text().contains(QStringLiteral("site's name &  link here. See \"Help\" for details.    Click")));
+    QVERIFY(cobrand->text().contains(
+        QStringLiteral("site's name &  link here. See \"Help\" for details.    Click")));
     QVERIFY(cobrand->text().startsWith(QStringLiteral("Co-brand this software for your site.  Increase")));
     QVERIFY(!cobrand->text().contains(QStringLiteral("&&")));
     for (const char* name : {"Label61", "lblCobrand", "lblFullBrand"}) {
@@ -135,16 +137,17 @@ void TestMainWindow::menus()
     const auto entries = [&](const char* menuName) {
         QStringList names;
         for (QAction* action : control<QMenu>(&frmMain::instance(), menuName)->actions()) {
-            names << (action->isSeparator() ? action->objectName() + "=-" : action->objectName() + "=" + action->text());
+            names << (action->isSeparator() ? action->objectName() + "=-"
+                                            : action->objectName() + "=" + action->text());
             if (!action->shortcut().isEmpty() || action->isCheckable())
                 names << "shortcut or check mark";
         }
         return names;
     };
     QCOMPARE(entries("nuFile"), QStringList{"mnuExit=E&xit"});
-    QCOMPARE(entries("mnuHelp"),
-             QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "mnuFileSep1=-",
-                          "mnuUpdate=&Check for Software Update", "mnuFileSep2=-", "mnuAbout=&About Software"}));
+    QCOMPARE(entries("mnuHelp"), QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
+                                              "mnuFileSep1=-", "mnuUpdate=&Check for Software Update",
+                                              "mnuFileSep2=-", "mnuAbout=&About Software"}));
     QVERIFY(!menuEntry(&frmMain::instance(), "mnuDonate")->menu());
 }
 
@@ -201,8 +204,9 @@ void TestMainWindow::offerStacking()
     QVERIFY(hit);
     QCOMPARE(hit->objectName(), front);
     QTest::mouseClick(hit, Qt::LeftButton);
-    QCOMPARE(opener.opened, QStringList{front == u"lblCobrand" ? "http://help.lumivex.example/co-brand.html"
-                                                               : "http://help.lumivex.example/fully-branded.html"});
+    QCOMPARE(opener.opened,
+             QStringList{front == u"lblCobrand" ? "http://help.lumivex.example/co-brand.html"
+                                                : "http://help.lumivex.example/fully-branded.html"});
 }
 
 void TestMainWindow::focusOrder()
@@ -326,7 +330,8 @@ void TestMainWindow::consultation()
     QVERIFY(!frmDisplay::loaded());
     frmMain* again = frmMain::loaded();
     QVERIFY(again && again->isVisible());
-    QCOMPARE(control<QPlainTextEdit>(again, "txtQuestion")->toPlainText(), QStringLiteral("Enter Your Question Here\n"));
+    QCOMPARE(control<QPlainTextEdit>(again, "txtQuestion")->toPlainText(),
+             QStringLiteral("Enter Your Question Here\n"));
     QCOMPARE(pictureOf(control(again, "picMainImage")), tree(7));
     QCOMPARE(again->intCoBrandRandomNumber, 0);
     QCOMPARE(control(again, "Frame5")->childAt(Twips::rect(120, 160, 7185, 615).center())->objectName(),
@@ -339,13 +344,20 @@ void TestMainWindow::pages_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Label61") << "Label61" << "http://www.lumivex.example";
-    QTest::newRow("lblCobrand") << "lblCobrand" << "http://help.lumivex.example/co-brand.html";
-    QTest::newRow("Label4") << "Label4" << "";
-    QTest::newRow("mnuOnline") << "mnuOnline" << "http://www.lumivex.example/druvelle/druvelle-help.html";
-    QTest::newRow("mnuVisit") << "mnuVisit" << "http://www.lumivex.example";
-    QTest::newRow("mnuUpdate") << "mnuUpdate" << "http://www.lumivex.example/druvelle/download-druvelle.html";
-    QTest::newRow("mnuDonate") << "mnuDonate" << "http://help.lumivex.example/donate.html";
+    QTest::newRow("Label61") << "Label61"
+                             << "http://www.lumivex.example";
+    QTest::newRow("lblCobrand") << "lblCobrand"
+                                << "http://help.lumivex.example/co-brand.html";
+    QTest::newRow("Label4") << "Label4"
+                            << "";
+    QTest::newRow("mnuOnline") << "mnuOnline"
+                               << "http://www.lumivex.example/druvelle/druvelle-help.html";
+    QTest::newRow("mnuVisit") << "mnuVisit"
+                              << "http://www.lumivex.example";
+    QTest::newRow("mnuUpdate") << "mnuUpdate"
+                               << "http://www.lumivex.example/druvelle/download-druvelle.html";
+    QTest::newRow("mnuDonate") << "mnuDonate"
+                               << "http://help.lumivex.example/donate.html";
 }
 
 void TestMainWindow::pages()

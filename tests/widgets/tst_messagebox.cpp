@@ -1,8 +1,8 @@
 #include "ui/MessageBox.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -50,8 +50,9 @@ void TestMessageBox::noticeHasOnlyOk()
         QCOMPARE(box.standardButtons(), QMessageBox::Ok);
         QCOMPARE(box.text(), QStringLiteral("Email Address Cannot Contain Space"));
     });
-    QCOMPARE(MessageBox::show(QStringLiteral("Email Address Cannot Contain Space"), MessageBox::Icon::Critical),
-             MessageBox::Answer::Ok);
+    QCOMPARE(
+        MessageBox::show(QStringLiteral("Email Address Cannot Contain Space"), MessageBox::Icon::Critical),
+        MessageBox::Answer::Ok);
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -38,8 +38,8 @@ QImage tree(int n)
     return ImageList(nullptr, QStringLiteral("IMGTree")).picture(n).toImage();
 }
 
-const char* const kValueStems[] = {"lblTreeName",  "lblKeywords",   "lblRulingPlanet", "lblRulingAnimal",
-                                   "lblOghamTerm", "lblLuckyColor", "lblLuckyMonth",   "lblLuckyLetter",
+const char* const kValueStems[] = {"lblTreeName",      "lblKeywords",   "lblRulingPlanet", "lblRulingAnimal",
+                                   "lblOghamTerm",     "lblLuckyColor", "lblLuckyMonth",   "lblLuckyLetter",
                                    "lblLuckyGemstone", "lblLuckyFlower"};
 const char* const kSuffixes[] = {"One", "Two", "Three"};
 
@@ -93,7 +93,8 @@ void TestReadingWindow::fill()
     const auto text = [&](const char* name) { return control<TextBox>(&display, name)->toPlainText(); };
     QCOMPARE(text("txtCharacteristicsOne").size(), 1135);
     QCOMPARE(text("txtCharacteristicsTwo").size(), 818);
-    QCOMPARE(text("txtCharacteristicsTwo"), QString::fromLatin1(TreeCatalogue::sign(12).Characteristics.c_str()));
+    QCOMPARE(text("txtCharacteristicsTwo"),
+             QString::fromLatin1(TreeCatalogue::sign(12).Characteristics.c_str()));
     QCOMPARE(display.panel(frmDisplay::Past).picture->picture().toImage(), tree(1));
     QCOMPARE(display.panel(frmDisplay::Present).picture->picture().toImage(), tree(12));
     QCOMPARE(display.panel(frmDisplay::Future).picture->picture().toImage(), tree(13));
@@ -108,7 +109,8 @@ void TestReadingWindow::secondFillReplacesEverything()
         for (const char* suffix : kSuffixes) {
             for (const char* stem : kValueStems)
                 values << control<QLabel>(&display, qPrintable(QString::fromLatin1(stem) + suffix))->text();
-            values << control<TextBox>(&display, qPrintable(QStringLiteral("txtCharacteristics") + suffix))->toPlainText();
+            values << control<TextBox>(&display, qPrintable(QStringLiteral("txtCharacteristics") + suffix))
+                          ->toPlainText();
         }
         return values;
     };
@@ -117,7 +119,8 @@ void TestReadingWindow::secondFillReplacesEverything()
         for (const char* frame : {"Frame1", "Frame3", "Frame4"})
             parts << static_cast<Panel*>(control(&display, frame))->caption();
         for (QLabel* label : display.findChildren<QLabel*>(QRegularExpression("^Label\\d+$")))
-            parts << label->objectName() + label->text() + QString::number(label->x()) + QString::number(label->y());
+            parts << label->objectName() + label->text() + QString::number(label->x()) +
+                         QString::number(label->y());
         return parts;
     };
     const QStringList first = snapshot();
@@ -191,9 +194,9 @@ void TestReadingWindow::valuesStandWholeOnOneLine()
     // Headings and values: the rows of every panel, at their places, never cut off.
     frmDisplay& display = showReading(3, 13, 11);
     QCOMPARE(display.client()->size(), Twips::size(13350, 8190));
-    const QList<std::pair<const char*, int>> headings{{"Label4", 2880}, {"Label21", 2880}, {"Label31", 2880},
-                                                      {"Label12", 5520}, {"Label2", 5520},  {"Label23", 5520},
-                                                      {"Label13", 5760}, {"Label1", 5760},  {"Label22", 5760}};
+    const QList<std::pair<const char*, int>> headings{
+        {"Label4", 2880},  {"Label21", 2880}, {"Label31", 2880}, {"Label12", 5520}, {"Label2", 5520},
+        {"Label23", 5520}, {"Label13", 5760}, {"Label1", 5760},  {"Label22", 5760}};
     for (const auto& [name, top] : headings) {
         auto* heading = control<QLabel>(&display, name);
         QCOMPARE(heading->pos(), QPoint(Twips::px(120), Twips::px(top)));
@@ -211,7 +214,8 @@ void TestReadingWindow::valuesStandWholeOnOneLine()
         QVERIFY(qAbs(name->geometry().center().x() - Twips::px(centre)) <= 1);
         QCOMPARE(name->y(), Twips::px(360));
     }
-    QCOMPARE(control<QLabel>(&display, "lblLuckyFlowerOne")->text(), QStringLiteral("Wood Anemone,Buttercup"));
+    QCOMPARE(control<QLabel>(&display, "lblLuckyFlowerOne")->text(),
+             QStringLiteral("Wood Anemone,Buttercup"));
 
     // The banner and the offer stand whole in their strips.
     for (const char* name : {"Label61", "lblCobrand", "lblFullBrand"}) {
@@ -233,8 +237,9 @@ void TestReadingWindow::menus()
     }
     QCOMPARE(all, QStringList({"mnuFile=&File", "  mnuBack=Back", "  mnuExit=E&xit", "mnuHelp=&Help",
                                "  mnuOnline=&Online Help", "  mnuVisit=&Visit Us Online", "  mnuSep1=-",
-                               "  mnuUpdate=Check for Software &Update", "  mnuSep2=-", "  mnuAbout=&About Software",
-                               "mnuDonate=&Donate", "mnumakemoney=Make Money &Online (unavailable)"}));
+                               "  mnuUpdate=Check for Software &Update", "  mnuSep2=-",
+                               "  mnuAbout=&About Software", "mnuDonate=&Donate",
+                               "mnumakemoney=Make Money &Online (unavailable)"}));
 }
 
 void TestReadingWindow::focusOrderAndBackByKey_data()
@@ -255,8 +260,9 @@ void TestReadingWindow::focusOrderAndBackByKey()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     order << QApplication::focusWidget()->objectName();
-    QCOMPARE(order, QStringList({"cmdBack", "picImageOne", "picImageTwo", "picImageThree", "txtCharacteristicsOne",
-                                 "txtCharacteristicsTwo", "txtCharacteristicsThree", "cmdBack"}));
+    QCOMPARE(order,
+             QStringList({"cmdBack", "picImageOne", "picImageTwo", "picImageThree", "txtCharacteristicsOne",
+                          "txtCharacteristicsTwo", "txtCharacteristicsThree", "cmdBack"}));
 
     (*random_)->add({0.5});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -284,7 +290,8 @@ void TestReadingWindow::back()
     QVERIFY(!frmDisplay::loaded());
     QVERIFY(frmMain::loaded() && frmMain::loaded()->isVisible());
     QVERIFY(frmNagScreen2::loaded() && !frmNagScreen2::loaded()->isVisible());
-    QCOMPARE(static_cast<PictureBox*>(control(frmMain::loaded(), "picMainImage"))->picture().toImage(), tree(13));
+    QCOMPARE(static_cast<PictureBox*>(control(frmMain::loaded(), "picMainImage"))->picture().toImage(),
+             tree(13));
 }
 
 void TestReadingWindow::clipboardGuard()
@@ -333,19 +340,32 @@ void TestReadingWindow::headingsAndPages_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Label19, The Present's ruling animal") << "Label19" << "http://help.lumivex.example/co-brand.html";
-    QTest::newRow("Label6, The Past's ruling animal") << "Label6" << "";
-    QTest::newRow("Label29, The Future's ruling animal") << "Label29" << "";
-    QTest::newRow("Label20") << "Label20" << "";
-    QTest::newRow("lblTreeNameTwo") << "lblTreeNameTwo" << "";
-    QTest::newRow("picImageOne") << "picImageOne" << "";
-    QTest::newRow("Label61") << "Label61" << "http://www.lumivex.example";
-    QTest::newRow("lblCobrand in front") << "Frame5" << "http://help.lumivex.example/co-brand.html";
-    QTest::newRow("mnuOnline") << "mnuOnline" << "http://www.lumivex.example/druvelle/druvelle-help.html";
-    QTest::newRow("mnuVisit") << "mnuVisit" << "http://www.lumivex.example";
-    QTest::newRow("mnuUpdate") << "mnuUpdate" << "http://www.lumivex.example/druvelle/download-druvelle.html";
-    QTest::newRow("mnuDonate") << "mnuDonate" << "http://help.lumivex.example/donate.html";
-    QTest::newRow("mnumakemoney") << "mnumakemoney" << "";
+    QTest::newRow("Label19, The Present's ruling animal") << "Label19"
+                                                          << "http://help.lumivex.example/co-brand.html";
+    QTest::newRow("Label6, The Past's ruling animal") << "Label6"
+                                                      << "";
+    QTest::newRow("Label29, The Future's ruling animal") << "Label29"
+                                                         << "";
+    QTest::newRow("Label20") << "Label20"
+                             << "";
+    QTest::newRow("lblTreeNameTwo") << "lblTreeNameTwo"
+                                    << "";
+    QTest::newRow("picImageOne") << "picImageOne"
+                                 << "";
+    QTest::newRow("Label61") << "Label61"
+                             << "http://www.lumivex.example";
+    QTest::newRow("lblCobrand in front") << "Frame5"
+                                         << "http://help.lumivex.example/co-brand.html";
+    QTest::newRow("mnuOnline") << "mnuOnline"
+                               << "http://www.lumivex.example/druvelle/druvelle-help.html";
+    QTest::newRow("mnuVisit") << "mnuVisit"
+                              << "http://www.lumivex.example";
+    QTest::newRow("mnuUpdate") << "mnuUpdate"
+                               << "http://www.lumivex.example/druvelle/download-druvelle.html";
+    QTest::newRow("mnuDonate") << "mnuDonate"
+                               << "http://help.lumivex.example/donate.html";
+    QTest::newRow("mnumakemoney") << "mnumakemoney"
+                                  << "";
 }
 
 void TestReadingWindow::headingsAndPages()

@@ -39,18 +39,16 @@ namespace {
 
 // ---------------------------------------------------------------- colours
 
-const QColor kBrown(128, 64, 64);     // the program's warm dark red-brown
-const QColor kCyan(192, 255, 255);    // the program's light cyan
+const QColor kBrown(128, 64, 64);  // the program's warm dark red-brown
+const QColor kCyan(192, 255, 255); // the program's light cyan
 const QColor kGold(214, 168, 64);
 const QColor kGoldLight(246, 214, 122);
 const QColor kGoldDark(150, 104, 30);
 
 // The 16 standard VGA colours (Windows order).
 constexpr std::array<QRgb, 16> kVga = {
-    0xff000000, 0xff800000, 0xff008000, 0xff808000,
-    0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
-    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
-    0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
+    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
 };
 constexpr QRgb kVgaBlack = kVga[0];
 constexpr QRgb kVgaSilver = kVga[7];
@@ -68,7 +66,7 @@ QPointF U(double x, double y)
     return QPointF(x * K, y * K);
 }
 
-QPointF cubicAt(const QPointF &a, const QPointF &b, const QPointF &c, const QPointF &d, double t)
+QPointF cubicAt(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d, double t)
 {
     const double u = 1.0 - t;
     return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
@@ -77,7 +75,8 @@ QPointF cubicAt(const QPointF &a, const QPointF &b, const QPointF &c, const QPoi
 // A cubic curve drawn as a filled band whose width goes from w0 to w1,
 // with a round cap at the end and, if asked, at the start. Used for roots
 // and branches. Points are in unit coordinates.
-QPainterPath taperedCurve(QPointF a, QPointF b, QPointF c, QPointF d, double w0, double w1, bool startCap = true)
+QPainterPath taperedCurve(QPointF a, QPointF b, QPointF c, QPointF d, double w0, double w1,
+                          bool startCap = true)
 {
     a *= K;
     b *= K;
@@ -91,7 +90,8 @@ QPainterPath taperedCurve(QPointF a, QPointF b, QPointF c, QPointF d, double w0,
     for (int i = 0; i <= kSteps; ++i) {
         const double t = double(i) / kSteps;
         const QPointF p = cubicAt(a, b, c, d, t);
-        const QPointF q = cubicAt(a, b, c, d, std::min(1.0, t + 1e-3)) - cubicAt(a, b, c, d, std::max(0.0, t - 1e-3));
+        const QPointF q =
+            cubicAt(a, b, c, d, std::min(1.0, t + 1e-3)) - cubicAt(a, b, c, d, std::max(0.0, t - 1e-3));
         const double len = std::hypot(q.x(), q.y());
         const QPointF n(-q.y() / len, q.x() / len);
         // Ease the width so the band stays full near its start.
@@ -102,7 +102,7 @@ QPainterPath taperedCurve(QPointF a, QPointF b, QPointF c, QPointF d, double w0,
     }
     QPainterPath path;
     path.moveTo(left.front());
-    for (const QPointF &p : left)
+    for (const QPointF& p : left)
         path.lineTo(p);
     for (auto it = right.rbegin(); it != right.rend(); ++it)
         path.lineTo(*it);
@@ -127,8 +127,8 @@ QPainterPath circle(double x, double y, double r)
 // program's red-brown. `px` is the size of one pixel in unit coordinates
 // so that thin parts never fall below about a pixel.
 struct Tree {
-    QPainterPath body;      // crown, trunk and roots, light cyan
-    QPainterPath carving;   // branches cut into the crown, red-brown
+    QPainterPath body;    // crown, trunk and roots, light cyan
+    QPainterPath carving; // branches cut into the crown, red-brown
 };
 
 Tree makeTree(int size, double px)
@@ -167,7 +167,8 @@ Tree makeTree(int size, double px)
         const QPointF radial(dir * std::cos(a), std::sin(a));
         const QPointF end = radial * 1.06;
         const QPointF start(dir * tw * 0.9, base - 0.10);
-        roots = roots.united(taperedCurve(start, start + QPointF(dir * 0.10, 0.10), end - radial * 0.30, end, w0, w1));
+        roots = roots.united(
+            taperedCurve(start, start + QPointF(dir * 0.10, 0.10), end - radial * 0.30, end, w0, w1));
     };
     if (tiny) {
         root(-1, 52, rw, re);
@@ -202,7 +203,8 @@ Tree makeTree(int size, double px)
         b.addRect(QRectF(U(-bw / 2, -0.02), U(bw / 2, fork.y())));
         for (double s : {-1.0, 1.0}) {
             branch(fork, QPointF(s * 0.02, -0.26), QPointF(s * 0.20, -0.32), QPointF(s * 0.26, -0.60), bw);
-            branch(QPointF(s * 0.12, -0.32), QPointF(s * 0.24, -0.34), QPointF(s * 0.36, -0.34), QPointF(s * 0.46, -0.42), bw * 0.85);
+            branch(QPointF(s * 0.12, -0.32), QPointF(s * 0.24, -0.34), QPointF(s * 0.36, -0.34),
+                   QPointF(s * 0.46, -0.42), bw * 0.85);
         }
         if (size >= 64)
             branch(fork, QPointF(0, -0.30), QPointF(0, -0.45), QPointF(0, -0.62), bw * 0.8);
@@ -347,7 +349,7 @@ Grid rasterHand()
             for (int x = 0; x < kPtr; ++x) {
                 int n = 0;
                 for (int sy = 0; sy < kSub; ++sy) {
-                    const uchar *row = mask.constScanLine(y * kSub + sy);
+                    const uchar* row = mask.constScanLine(y * kSub + sy);
                     for (int sx = 0; sx < kSub; ++sx)
                         n += row[x * kSub + sx] > 127;
                 }
@@ -419,10 +421,17 @@ QImage renderHand(bool colour)
     for (int y = 0; y < kPtr; ++y) {
         for (int x = 0; x < kPtr; ++x) {
             switch (ink[y][x]) {
-            case Clear: break;
-            case Black: img.setPixel(x, y, kVgaBlack); break;
-            case White: img.setPixel(x, y, kVgaWhite); break;
-            case Light: img.setPixel(x, y, kVgaSilver); break;
+            case Clear:
+                break;
+            case Black:
+                img.setPixel(x, y, kVgaBlack);
+                break;
+            case White:
+                img.setPixel(x, y, kVgaWhite);
+                break;
+            case Light:
+                img.setPixel(x, y, kVgaSilver);
+                break;
             }
         }
     }
@@ -431,7 +440,7 @@ QImage renderHand(bool colour)
 
 // ---------------------------------------------------------------- output
 
-bool save(const QImage &img, const QString &path)
+bool save(const QImage& img, const QString& path)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !img.save(path, "PNG")) {
         std::fprintf(stderr, "iconart: cannot write %s\n", qPrintable(path));
@@ -443,7 +452,7 @@ bool save(const QImage &img, const QString &path)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc != 2) {
@@ -453,12 +462,14 @@ int main(int argc, char **argv)
     const QDir assets(QString::fromLocal8Bit(argv[1]));
     bool ok = save(renderIcon(32), assets.filePath("druvelle.png"));
     for (int n : {16, 24, 48, 64, 128, 256})
-        ok = save(renderIcon(n), assets.filePath(QString("icons/hicolor/%1x%1/apps/druvelle.png").arg(n))) && ok;
+        ok = save(renderIcon(n), assets.filePath(QString("icons/hicolor/%1x%1/apps/druvelle.png").arg(n))) &&
+             ok;
 
     const QImage colourHand = renderHand(true);
     const QImage monoHand = renderHand(false);
     // The hot spot is the top pixel of the index finger outline.
-    if (colourHand.pixel(kHotSpot) != kVgaBlack || qAlpha(colourHand.pixel(kHotSpot.x(), kHotSpot.y() - 1)) != 0) {
+    if (colourHand.pixel(kHotSpot) != kVgaBlack ||
+        qAlpha(colourHand.pixel(kHotSpot.x(), kHotSpot.y() - 1)) != 0) {
         std::fprintf(stderr, "iconart: hot spot (%d,%d) is not the finger tip\n", kHotSpot.x(), kHotSpot.y());
         return 1;
     }

@@ -58,9 +58,18 @@ private:
 };
 
 // Angles: 0 points up, positive turns clockwise (to the right).
-QPointF dirOf(double a) { return {std::sin(a), -std::cos(a)}; }
-double angOf(QPointF d) { return std::atan2(d.x(), -d.y()); }
-double deg(double a) { return a * 180.0 / PI; }
+QPointF dirOf(double a)
+{
+    return {std::sin(a), -std::cos(a)};
+}
+double angOf(QPointF d)
+{
+    return std::atan2(d.x(), -d.y());
+}
+double deg(double a)
+{
+    return a * 180.0 / PI;
+}
 QPointF bez(QPointF a, QPointF c, QPointF b, double t)
 {
     const double u = 1 - t;
@@ -68,10 +77,9 @@ QPointF bez(QPointF a, QPointF c, QPointF b, double t)
 }
 QColor mix(const QColor& a, const QColor& b, double t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 QColor withAlpha(QColor c, int a)
 {
@@ -117,7 +125,8 @@ void sky(QPainter& p, const QColor& top, const QColor& bottom, double bottomY = 
     p.fillRect(QRectF(0, 0, W, H), g);
 }
 
-void sky3(QPainter& p, const QColor& top, const QColor& mid, const QColor& bottom, double midAt, double bottomY)
+void sky3(QPainter& p, const QColor& top, const QColor& mid, const QColor& bottom, double midAt,
+          double bottomY)
 {
     QLinearGradient g(0, 0, 0, bottomY);
     g.setColorAt(0, top);
@@ -141,7 +150,12 @@ void glow(QPainter& p, QPointF c, double r, const QColor& core, const QColor& ha
 void cloud(QPainter& p, QPointF c, double s, const QColor& col)
 {
     static constexpr std::array<std::array<double, 3>, 6> puffs{{
-        {0.0, 0.0, 1.0}, {-1.0, 0.35, 0.7}, {1.05, 0.3, 0.75}, {0.45, -0.35, 0.75}, {-0.45, -0.2, 0.65}, {1.7, 0.5, 0.45},
+        {0.0, 0.0, 1.0},
+        {-1.0, 0.35, 0.7},
+        {1.05, 0.3, 0.75},
+        {0.45, -0.35, 0.75},
+        {-0.45, -0.2, 0.65},
+        {1.7, 0.5, 0.45},
     }};
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(mix(col, QColor(150, 160, 185), 0.35), col.alpha()));
@@ -158,7 +172,8 @@ QPainterPath ridgePath(Rng& r, double baseY, double amp, double freq)
     QPainterPath path;
     path.moveTo(-1, H + 1);
     for (int x = -1; x <= W + 2; x += 2) {
-        const double y = baseY - amp * (0.65 * std::sin(x * 0.045 * freq + ph1) + 0.35 * std::sin(x * 0.12 * freq + ph2));
+        const double y =
+            baseY - amp * (0.65 * std::sin(x * 0.045 * freq + ph1) + 0.35 * std::sin(x * 0.12 * freq + ph2));
         path.lineTo(x, y);
     }
     path.lineTo(W + 2, H + 1);
@@ -166,7 +181,8 @@ QPainterPath ridgePath(Rng& r, double baseY, double amp, double freq)
     return path;
 }
 
-void ridge(QPainter& p, Rng& r, double baseY, double amp, double freq, const QColor& top, const QColor& bottom)
+void ridge(QPainter& p, Rng& r, double baseY, double amp, double freq, const QColor& top,
+           const QColor& bottom)
 {
     QLinearGradient g(0, baseY - amp, 0, H);
     g.setColorAt(0, top);
@@ -187,7 +203,8 @@ void tufts(QPainter& p, Rng& r, double y0, double y1, const QColor& col, int n, 
     }
 }
 
-void ripples(QPainter& p, Rng& r, double y0, double y1, const QColor& col, int n, double x0 = 0, double x1 = W)
+void ripples(QPainter& p, Rng& r, double y0, double y1, const QColor& col, int n, double x0 = 0,
+             double x1 = W)
 {
     for (int i = 0; i < n; ++i) {
         const double y = r.range(y0, y1);
@@ -309,8 +326,8 @@ struct Node {
     double w;
 };
 
-void grow(QPainter& p, Rng& r, const GrowStyle& s, const Bark& bark, QPointF base, double ang, double len, double w,
-          int level, std::vector<Node>& nodes)
+void grow(QPainter& p, Rng& r, const GrowStyle& s, const Bark& bark, QPointF base, double ang, double len,
+          double w, int level, std::vector<Node>& nodes)
 {
     const QPointF end = base + dirOf(ang) * len;
     const QPointF perp(std::cos(ang), std::sin(ang));
@@ -337,8 +354,8 @@ void grow(QPainter& p, Rng& r, const GrowStyle& s, const Bark& bark, QPointF bas
         const double f = kids == 1 ? 0.0 : (double(k) / (kids - 1) - 0.5) * 2;
         double a = endAng + f * s.spread + r.range(-s.jitter, s.jitter) + s.bias;
         a *= (1 - s.upward);
-        grow(p, r, s, bark, end, a, len * s.lenDecay * r.range(1 - s.lenJitter, 1 + s.lenJitter), we, level + 1,
-             nodes);
+        grow(p, r, s, bark, end, a, len * s.lenDecay * r.range(1 - s.lenJitter, 1 + s.lenJitter), we,
+             level + 1, nodes);
     }
 }
 
@@ -421,8 +438,9 @@ void pinnate(QPainter& p, QPointF base, double ang, double len, int pairs, doubl
 
 // Leaf with pointed lobes (ivy, vine). `tips` holds {angle in degrees from
 // the leaf's axis, radius}; angles ascend from the left lobe to the right one.
-void lobedLeaf(QPainter& p, QPointF c, double ang, double size, const std::vector<std::array<double, 2>>& tips,
-               double valleyR, double baseR, const QColor& fill, const QColor& vein)
+void lobedLeaf(QPainter& p, QPointF c, double ang, double size,
+               const std::vector<std::array<double, 2>>& tips, double valleyR, double baseR,
+               const QColor& fill, const QColor& vein)
 {
     Local L(p, c, ang, size);
     auto polar = [](double aDeg, double rad) {
@@ -462,18 +480,21 @@ void lobedLeaf(QPainter& p, QPointF c, double ang, double size, const std::vecto
 
 void ivyLeaf(QPainter& p, QPointF c, double ang, double size, const QColor& fill, const QColor& vein)
 {
-    static const std::vector<std::array<double, 2>> tips{{-118, 0.55}, {-58, 0.82}, {0, 1.0}, {58, 0.82}, {118, 0.55}};
+    static const std::vector<std::array<double, 2>> tips{
+        {-118, 0.55}, {-58, 0.82}, {0, 1.0}, {58, 0.82}, {118, 0.55}};
     lobedLeaf(p, c, ang, size, tips, 0.42, 0.22, fill, vein);
 }
 
 void vineLeaf(QPainter& p, QPointF c, double ang, double size, const QColor& fill, const QColor& vein)
 {
-    static const std::vector<std::array<double, 2>> tips{
-        {-125, 0.62}, {-100, 0.7}, {-58, 0.92}, {-28, 0.8}, {0, 1.0}, {28, 0.8}, {58, 0.92}, {100, 0.7}, {125, 0.62}};
+    static const std::vector<std::array<double, 2>> tips{{-125, 0.62}, {-100, 0.7}, {-58, 0.92},
+                                                         {-28, 0.8},   {0, 1.0},    {28, 0.8},
+                                                         {58, 0.92},   {100, 0.7},  {125, 0.62}};
     lobedLeaf(p, c, ang, size, tips, 0.62, 0.28, fill, vein);
 }
 
-void hollyLeaf(QPainter& p, QPointF base, double ang, double len, double wid, const QColor& fill, const QColor& shine)
+void hollyLeaf(QPainter& p, QPointF base, double ang, double len, double wid, const QColor& fill,
+               const QColor& shine)
 {
     Local L(p, base, ang);
     const double hw = wid / 2;
@@ -481,8 +502,8 @@ void hollyLeaf(QPainter& p, QPointF base, double ang, double len, double wid, co
     side.push_back({hw * 0.25, -len * 0.02});
     for (int k = 0; k < 3; ++k) {
         const double t = 0.16 + 0.26 * k;
-        side.push_back({hw * 1.12, -len * (t + 0.05)});  // spike
-        side.push_back({hw * 0.6, -len * (t + 0.15)});   // notch
+        side.push_back({hw * 1.12, -len * (t + 0.05)}); // spike
+        side.push_back({hw * 0.6, -len * (t + 0.15)});  // notch
     }
     QPainterPath path;
     path.moveTo(0, 0);
@@ -501,7 +522,8 @@ void hollyLeaf(QPainter& p, QPointF base, double ang, double len, double wid, co
     p.drawLine(QPointF(0, -len * 0.05), QPointF(0, -len * 0.9));
 }
 
-void oakLeaf(QPainter& p, QPointF base, double ang, double len, double wid, const QColor& fill, const QColor& vein)
+void oakLeaf(QPainter& p, QPointF base, double ang, double len, double wid, const QColor& fill,
+             const QColor& vein)
 {
     Local L(p, base, ang);
     constexpr int n = 60;
@@ -620,7 +642,8 @@ void paintBirch(QPainter& p)
     tufts(p, r, 108, 128, QColor(70, 125, 45), 40);
     // spring flowers in the grass
     for (int i = 0; i < 14; ++i)
-        berry(p, {r.range(2, 105), r.range(110, 127)}, 0.7, r.chance(0.5) ? QColor(250, 240, 120) : QColor(255, 255, 250));
+        berry(p, {r.range(2, 105), r.range(110, 127)}, 0.7,
+              r.chance(0.5) ? QColor(250, 240, 120) : QColor(255, 255, 250));
 
     const Limb trunk{{50, 116}, {46, 62}, {57, 6}, 7.5, 1.4};
     const Limb trunk2{{59, 116}, {63, 72}, {80, 30}, 4.6, 1.0};
@@ -732,8 +755,8 @@ void paintRowan(QPainter& p)
         pinnate(p, c, r.range(-PI, PI), 8, 4, 2.8, 1.2, g.light.darker(105), QColor(90, 120, 55));
     }
     // berry clusters
-    const std::array<QPointF, 10> spots{{{30, 52}, {42, 62}, {58, 64}, {72, 56}, {40, 38}, {62, 36}, {52, 48},
-                                         {80, 44}, {24, 40}, {50, 24}}};
+    const std::array<QPointF, 10> spots{
+        {{30, 52}, {42, 62}, {58, 64}, {72, 56}, {40, 38}, {62, 36}, {52, 48}, {80, 44}, {24, 40}, {50, 24}}};
     for (const auto& sp : spots)
         berryCluster(p, r, sp, 11, 3.8, 1.35, QColor(222, 46, 26), QColor(120, 90, 40));
 }
@@ -757,8 +780,12 @@ void paintAsh(QPainter& p)
     s.lenDecay = 0.74;
     s.bend = 0.18;
     std::vector<Node> nodes;
-    for (const auto& [t, a, len] : std::array<std::array<double, 3>, 6>{
-             {{0.42, -1.0, 16}, {0.5, 0.95, 16}, {0.66, -0.75, 14}, {0.72, 0.7, 15}, {0.86, -0.3, 13}, {1.0, 0.15, 13}}})
+    for (const auto& [t, a, len] : std::array<std::array<double, 3>, 6>{{{0.42, -1.0, 16},
+                                                                         {0.5, 0.95, 16},
+                                                                         {0.66, -0.75, 14},
+                                                                         {0.72, 0.7, 15},
+                                                                         {0.86, -0.3, 13},
+                                                                         {1.0, 0.15, 13}}})
         grow(p, r, s, bark, trunk.at(t), a, len, trunk.width(t) * 0.6, 0, nodes);
     drawLimb(p, trunk, bark);
     // furrowed bark
@@ -784,7 +811,8 @@ void paintAsh(QPainter& p)
     for (int i = 0; i < 16; ++i) {
         const Node& n = nodes[std::size_t(r.pick(int(nodes.size())))];
         if (n.level >= 2)
-            pinnate(p, n.pos, n.ang + r.range(-0.8, 0.8), 9, 4, 3.2, 1.3, g.mid.lighter(108), QColor(80, 110, 60));
+            pinnate(p, n.pos, n.ang + r.range(-0.8, 0.8), 9, 4, 3.2, 1.3, g.mid.lighter(108),
+                    QColor(80, 110, 60));
     }
     // bunches of keys
     for (const auto& k : keys) {
@@ -835,8 +863,8 @@ void paintAlder(QPainter& p)
         for (int i = 0; i < 8; ++i) {
             const double t = 0.25 + 0.09 * i;
             const double side = i % 2 ? 1 : -1;
-            grow(q, r, s, bark, trunk.at(t), side * r.range(1.0, 1.3), 13 * (1.1 - t * 0.5), trunk.width(t) * 0.5, 1,
-                 nodes);
+            grow(q, r, s, bark, trunk.at(t), side * r.range(1.0, 1.3), 13 * (1.1 - t * 0.5),
+                 trunk.width(t) * 0.5, 1, nodes);
         }
         drawLimb(q, trunk, bark);
         const Greens g{QColor(30, 66, 38), QColor(48, 94, 50), QColor(92, 136, 72)};
@@ -965,13 +993,14 @@ void paintHawthorn(QPainter& p)
     ridge(p, r, 92, 4, 1.2, QColor(150, 182, 130), QColor(150, 180, 120));
     // a hedgerow along the far field
     for (int i = 0; i < 24; ++i)
-        clump(p, r, {i * 5.5, 98 + r.range(-1, 1)}, 3, 2, {QColor(70, 110, 50), QColor(95, 135, 60), QColor(130, 165, 80)},
-              3, 1.8);
+        clump(p, r, {i * 5.5, 98 + r.range(-1, 1)}, 3, 2,
+              {QColor(70, 110, 50), QColor(95, 135, 60), QColor(130, 165, 80)}, 3, 1.8);
     ridge(p, r, 106, 3, 2, QColor(140, 190, 80), QColor(86, 142, 54));
     tufts(p, r, 106, 128, QColor(70, 120, 45), 36);
     // daisies and buttercups
     for (int i = 0; i < 16; ++i)
-        berry(p, {r.range(2, 105), r.range(108, 127)}, 0.65, r.chance(0.5) ? QColor(250, 235, 80) : QColor(255, 255, 250));
+        berry(p, {r.range(2, 105), r.range(108, 127)}, 0.65,
+              r.chance(0.5) ? QColor(250, 235, 80) : QColor(255, 255, 250));
 
     const Bark bark{QColor(130, 106, 90), QColor(88, 68, 56), QColor(48, 36, 30)};
     drawLimb(p, {{34, 114}, {30, 98}, {40, 86}, 7.5, 5.2}, bark);
@@ -1048,7 +1077,11 @@ void paintOak(QPainter& p)
     s.lenDecay = 0.72;
     std::vector<Node> nodes;
     const std::array<std::array<double, 4>, 5> limbs{{
-        {-1.25, 24, 5.5, 78}, {-0.65, 22, 6, 74}, {0.05, 20, 6, 72}, {0.7, 22, 6, 74}, {1.25, 24, 5.5, 78},
+        {-1.25, 24, 5.5, 78},
+        {-0.65, 22, 6, 74},
+        {0.05, 20, 6, 72},
+        {0.7, 22, 6, 74},
+        {1.25, 24, 5.5, 78},
     }};
     for (const auto& l : limbs)
         grow(p, r, s, bark, {52, l[3]}, l[0], l[1], l[2], 0, nodes);
@@ -1069,7 +1102,8 @@ void paintOak(QPainter& p)
     for (int i = 0; i < 24; ++i) {
         const double a = r.range(-PI * 0.52, PI * 0.52);
         const double d = std::sqrt(r.range(0.05, 1.0));
-        spots.push_back({{52 + std::sin(a) * 42 * d, 66 - std::cos(a) * 50 * d}, r.range(9, 13), r.range(7, 9)});
+        spots.push_back(
+            {{52 + std::sin(a) * 42 * d, 66 - std::cos(a) * 50 * d}, r.range(9, 13), r.range(7, 9)});
     }
     std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.c.y() < b.c.y(); });
     for (const auto& sp : spots)
@@ -1080,8 +1114,8 @@ void paintOak(QPainter& p)
         oakLeaf(p, sp.c + QPointF(r.range(-sp.rx, sp.rx), r.range(-2, sp.ry)), r.range(-PI, PI), 6, 3.6,
                 jitter(r, g.mid.lighter(115), 10), g.dark);
     }
-    for (const QPointF& a : {QPointF(18, 62), QPointF(30, 68), QPointF(72, 70), QPointF(86, 62), QPointF(60, 52),
-                             QPointF(40, 48)}) {
+    for (const QPointF& a : {QPointF(18, 62), QPointF(30, 68), QPointF(72, 70), QPointF(86, 62),
+                             QPointF(60, 52), QPointF(40, 48)}) {
         acorn(p, a, PI + 0.3, 3.0);
         acorn(p, a, PI - 0.35, 3.0);
     }
@@ -1110,7 +1144,8 @@ void paintHolly(QPainter& p)
     }
 
     // trunk and dark cone-shaped body
-    drawLimb(p, {{50, 110}, {50, 104}, {50, 94}, 5, 4}, {QColor(140, 130, 120), QColor(100, 92, 84), QColor(60, 56, 52)});
+    drawLimb(p, {{50, 110}, {50, 104}, {50, 94}, 5, 4},
+             {QColor(140, 130, 120), QColor(100, 92, 84), QColor(60, 56, 52)});
     QPainterPath body;
     body.moveTo(50, 8);
     body.cubicTo(60, 20, 82, 70, 84, 94);
@@ -1119,7 +1154,8 @@ void paintHolly(QPainter& p)
     body.cubicTo(18, 70, 40, 20, 50, 8);
     p.fillPath(body, QColor(14, 48, 26));
     auto inside = [&](QPointF q) { return body.contains(q); };
-    const std::array<QColor, 4> greens{QColor(22, 74, 38), QColor(32, 96, 48), QColor(18, 62, 32), QColor(44, 112, 58)};
+    const std::array<QColor, 4> greens{QColor(22, 74, 38), QColor(32, 96, 48), QColor(18, 62, 32),
+                                       QColor(44, 112, 58)};
     for (int i = 0; i < 330; ++i) {
         QPointF c;
         do {
@@ -1236,7 +1272,8 @@ void paintHazel(QPainter& p)
         p.drawPath(husk);
     };
     for (int i = 0; i < 7; ++i) {
-        const QPointF c = spots[std::size_t(2 + 2 * i) % spots.size()] + QPointF(r.range(-4, 4), r.range(0, 4));
+        const QPointF c =
+            spots[std::size_t(2 + 2 * i) % spots.size()] + QPointF(r.range(-4, 4), r.range(0, 4));
         nut(c, PI + 0.55);
         nut(c + QPointF(1, 0), PI - 0.5);
     }
@@ -1318,8 +1355,9 @@ void paintVine(QPainter& p)
         p.drawLine(top + QPointF(0, -3), top);
         for (std::size_t row = 0; row < rows.size(); ++row) {
             for (int k = 0; k < rows[row]; ++k) {
-                const QPointF c = top + QPointF((k - (rows[row] - 1) / 2.0) * 2.9 * scale + r.range(-0.3, 0.3),
-                                                row * 2.6 * scale + 1.5);
+                const QPointF c =
+                    top + QPointF((k - (rows[row] - 1) / 2.0) * 2.9 * scale + r.range(-0.3, 0.3),
+                                  row * 2.6 * scale + 1.5);
                 berry(p, c, 1.75 * scale, jitter(r, QColor(104, 46, 120), 12));
             }
         }
@@ -1327,8 +1365,9 @@ void paintVine(QPainter& p)
     for (const auto& c : canes) {
         for (int i = 0; i < 5; ++i) {
             const double t = 0.15 + 0.19 * i;
-            vineLeaf(p, c.at(t) + QPointF(0, r.range(-2, 2)), r.range(-0.8, 0.8) + (i % 2 ? PI * 0.1 : PI * 0.9 + PI),
-                     r.range(6.5, 8.5), leafCols[std::size_t(r.pick(4))], QColor(190, 215, 130, 200));
+            vineLeaf(p, c.at(t) + QPointF(0, r.range(-2, 2)),
+                     r.range(-0.8, 0.8) + (i % 2 ? PI * 0.1 : PI * 0.9 + PI), r.range(6.5, 8.5),
+                     leafCols[std::size_t(r.pick(4))], QColor(190, 215, 130, 200));
         }
     }
     bunch({34, 34}, 1.0);
@@ -1338,8 +1377,8 @@ void paintVine(QPainter& p)
     bunch({74, 62}, 1.0);
     for (int i = 0; i < 6; ++i) {
         const Limb& c = canes[std::size_t(i % 4)];
-        vineLeaf(p, c.at(0.3 + 0.12 * i), r.range(-0.6, 0.6), r.range(6, 7.5), leafCols[std::size_t(r.pick(4))],
-                 QColor(190, 215, 130, 200));
+        vineLeaf(p, c.at(0.3 + 0.12 * i), r.range(-0.6, 0.6), r.range(6, 7.5),
+                 leafCols[std::size_t(r.pick(4))], QColor(190, 215, 130, 200));
     }
 }
 
@@ -1354,8 +1393,8 @@ void paintIvy(QPainter& p)
     QPainterPath wall;
     wall.moveTo(-1, H + 1);
     wall.lineTo(-1, 26);
-    const std::array<QPointF, 9> top{{{14, 26}, {14, 22}, {38, 22}, {38, 30}, {60, 30}, {60, 38}, {84, 38}, {84, 46},
-                                      {126, 46}}};
+    const std::array<QPointF, 9> top{
+        {{14, 26}, {14, 22}, {38, 22}, {38, 30}, {60, 30}, {60, 38}, {84, 38}, {84, 46}, {126, 46}}};
     for (const auto& q : top)
         wall.lineTo(q);
     wall.lineTo(W + 1, H + 1);
@@ -1426,7 +1465,8 @@ void paintIvy(QPainter& p)
     // spilling over the broken top
     for (int i = 0; i < 8; ++i)
         leafSpots.push_back(QPointF(r.range(6, 40), r.range(18, 26)));
-    const std::array<QColor, 4> cols{QColor(28, 76, 38), QColor(44, 102, 48), QColor(70, 134, 60), QColor(34, 88, 42)};
+    const std::array<QColor, 4> cols{QColor(28, 76, 38), QColor(44, 102, 48), QColor(70, 134, 60),
+                                     QColor(34, 88, 42)};
     const QColor vein(176, 206, 160, 210);
     for (const auto& c : leafSpots) {
         const QPointF at = c + QPointF(r.range(-3, 3), r.range(-2, 2));
@@ -1470,7 +1510,8 @@ void paintReed(QPainter& p)
         const double y = r.range(100, 127);
         reeds.push_back({{x, y}, r.range(60, 92) * (0.75 + 0.25 * (y - 100) / 27), r.range(4, 10)});
     }
-    std::sort(reeds.begin(), reeds.end(), [](const Reed& a, const Reed& b) { return a.base.y() < b.base.y(); });
+    std::sort(reeds.begin(), reeds.end(),
+              [](const Reed& a, const Reed& b) { return a.base.y() < b.base.y(); });
     for (const auto& rd : reeds) {
         const double depth = (rd.base.y() - 100) / 27.0; // 0 far, 1 near
         const QColor stem = mix(QColor(120, 92, 70), QColor(44, 36, 30), depth);
@@ -1522,7 +1563,8 @@ void paintReed(QPainter& p)
             QPainterPath f;
             f.moveTo(from);
             f.quadTo(from + dirOf(a - 0.5) * len * 0.5, from + dirOf(a) * len);
-            p.setPen(roundPen(k % 3 ? mix(QColor(150, 104, 110), stem, depth * 0.5) : withAlpha(rim, 200), 0.6));
+            p.setPen(
+                roundPen(k % 3 ? mix(QColor(150, 104, 110), stem, depth * 0.5) : withAlpha(rim, 200), 0.6));
             p.drawPath(f);
         }
     }
@@ -1617,7 +1659,7 @@ void drawOgham(QImage& img, Letter letter)
 {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double x = 115;          // stem occupies pixel columns 114 and 115
+    const double x = 115; // stem occupies pixel columns 114 and 115
     const double top = 56, bottom = 124;
     const double step = letter.side == Side::Across ? 7 : 6;
     const double mid = (top + bottom) / 2;
@@ -1664,19 +1706,19 @@ struct Tree {
 };
 
 const std::array<Tree, 13> kTrees{{
-    {"Birch", paintBirch, {Side::Right, 1}},     // Beith
-    {"Rowan", paintRowan, {Side::Right, 2}},     // Luis
-    {"Ash", paintAsh, {Side::Right, 5}},         // Nion
-    {"Alder", paintAlder, {Side::Right, 3}},     // Fearn
-    {"Willow", paintWillow, {Side::Right, 4}},   // Saille
+    {"Birch", paintBirch, {Side::Right, 1}},      // Beith
+    {"Rowan", paintRowan, {Side::Right, 2}},      // Luis
+    {"Ash", paintAsh, {Side::Right, 5}},          // Nion
+    {"Alder", paintAlder, {Side::Right, 3}},      // Fearn
+    {"Willow", paintWillow, {Side::Right, 4}},    // Saille
     {"Hawthorn", paintHawthorn, {Side::Left, 1}}, // Uath
-    {"Oak", paintOak, {Side::Left, 2}},          // Dair
-    {"Holly", paintHolly, {Side::Left, 3}},      // Tinne
-    {"Hazel", paintHazel, {Side::Left, 4}},      // Coll
-    {"Vine", paintVine, {Side::Across, 1}},      // Muin
-    {"Ivy", paintIvy, {Side::Across, 2}},        // Gort
-    {"Reed", paintReed, {Side::Across, 3}},      // nGeadal
-    {"Elder", paintElder, {Side::Across, 5}},    // Ruis
+    {"Oak", paintOak, {Side::Left, 2}},           // Dair
+    {"Holly", paintHolly, {Side::Left, 3}},       // Tinne
+    {"Hazel", paintHazel, {Side::Left, 4}},       // Coll
+    {"Vine", paintVine, {Side::Across, 1}},       // Muin
+    {"Ivy", paintIvy, {Side::Across, 2}},         // Gort
+    {"Reed", paintReed, {Side::Across, 3}},       // nGeadal
+    {"Elder", paintElder, {Side::Across, 5}},     // Ruis
 }};
 
 QImage render(const Tree& t)
@@ -1722,7 +1764,8 @@ int contactSheet(const QString& inDir, const QString& outPng)
     sheet.fill(QColor(48, 44, 40));
     QPainter p(&sheet);
     for (std::size_t i = 0; i < kTrees.size(); ++i) {
-        const QString path = QDir(inDir).filePath(QString::fromLatin1(kTrees[i].name) + QStringLiteral(".jpg"));
+        const QString path =
+            QDir(inDir).filePath(QString::fromLatin1(kTrees[i].name) + QStringLiteral(".jpg"));
         QImage img(path);
         if (img.isNull()) {
             std::fprintf(stderr, "treeart: cannot read %s\n", qPrintable(path));
