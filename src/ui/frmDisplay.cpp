@@ -3,13 +3,11 @@
 #include "Controls.h"
 #include "ExitScreen.h"
 #include "Fonts.h"
-#include "MakerTexts.h"
 #include "Menus.h"
 #include "ProgramIcon.h"
-#include "Promotions.h"
+#include "SharedParts.h"
 #include "TextBox.h"
 #include "Twips.h"
-#include "frmAbout.h"
 #include "frmMain.h"
 
 #include "../web/Help.h"
@@ -84,12 +82,7 @@ frmDisplay::frmDisplay()
 
     auto* frame5 = new Panel(area, QStringLiteral("Frame5"), Twips::rect(0, 7560, 13335, 615), kPaleCyan);
 
-    ClickLabel* label61 = Controls::clickLabel(
-        area, QStringLiteral("Label61"), Twips::rect(555, 0, 12240, 465), MakerTexts::banner(),
-        Fonts::verdana(9.75, true, true), Qt::black, HandPointer::mono());
-    label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label61->setWordWrap(true);
-    connect(label61, &ClickLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+    SharedParts::addBanner(area, Twips::rect(555, 0, 12240, 465), 9.75);
 
     cmdBack_ = new QPushButton(QStringLiteral("&Back"), frame5);
     cmdBack_->setObjectName(QStringLiteral("cmdBack"));
@@ -101,20 +94,8 @@ frmDisplay::frmDisplay()
     cmdBack_->setPalette(grey);
     connect(cmdBack_, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
 
-    // Created after the fully-branded offer, the co-brand offer stays in front.
-    ClickLabel* fullBrand =
-        Controls::clickLabel(frame5, QStringLiteral("lblFullBrand"), Twips::rect(120, 120, 10545, 405),
-                             Promotions::kFullBrandOffer, Fonts::verdana(8.25, true, true), Qt::black,
-                             HandPointer::colour(), kPaleCyan);
-    ClickLabel* coBrand = Controls::clickLabel(
-        frame5, QStringLiteral("lblCobrand"), Twips::rect(120, 120, 10545, 405), Promotions::kCoBrandOffer,
-        Fonts::verdana(8.25, true, true), Qt::black, HandPointer::mono(), kPaleCyan);
-    for (QLabel* offer : {static_cast<QLabel*>(fullBrand), static_cast<QLabel*>(coBrand)}) {
-        offer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        offer->setWordWrap(true);
-    }
-    connect(fullBrand, &ClickLabel::clicked, this, [] { modHelp::OpenFullBrandPage(); });
-    connect(coBrand, &ClickLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
+    // Nothing reorders them here: the co-brand offer stays in front.
+    SharedParts::addOffers(frame5, Twips::rect(120, 120, 10545, 405), Qt::AlignLeft);
 
     QWidget* previous = cmdBack_;
     for (const ReadingPanel& panel : panels_) {
@@ -193,24 +174,8 @@ void frmDisplay::buildMenus(QMenuBar* bar)
     connect(Menus::entry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
             [this] { unload(); });
 
-    QMenu* help = Menus::menu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    connect(Menus::entry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
-            &QAction::triggered, this, [] { modHelp::OpenHelpPage(); });
-    connect(Menus::entry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")),
-            &QAction::triggered, this, [] { modHelp::OpenHomePage(); });
-    Menus::separator(help, QStringLiteral("mnuSep1"));
-    connect(Menus::entry(help, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update")),
-            &QAction::triggered, this, [] { modHelp::OpenDownloadPage(); });
-    Menus::separator(help, QStringLiteral("mnuSep2"));
-    connect(Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
-            &QAction::triggered, this, [] { frmAbout::instance().showModal(); });
-
-    connect(Menus::entry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")), &QAction::triggered,
-            this, [] { modHelp::OpenDonatePage(); });
-    QAction* makeMoney =
-        Menus::entry(bar, QStringLiteral("mnumakemoney"), QStringLiteral("Make Money &Online"));
-    makeMoney->setEnabled(false);
-    connect(makeMoney, &QAction::triggered, this, [] { modHelp::OpenFullBrandPage(); });
+    SharedParts::addHelpMenuAndOffers(bar, {QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2"),
+                                            QStringLiteral("Check for Software &Update")});
 }
 
 void frmDisplay::cmdBack_Click()

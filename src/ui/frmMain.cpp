@@ -4,14 +4,12 @@
 #include "ExitScreen.h"
 #include "Fonts.h"
 #include "ImageList.h"
-#include "MakerTexts.h"
 #include "Menus.h"
 #include "MessageBox.h"
 #include "ProgramIcon.h"
-#include "Promotions.h"
+#include "SharedParts.h"
 #include "TextBox.h"
 #include "Twips.h"
-#include "frmAbout.h"
 #include "frmDisplay.h"
 
 #include "../oracle/OghamOracle.h"
@@ -42,12 +40,7 @@ frmMain::frmMain()
     QWidget* area = client();
 
     auto* frame2 = new Panel(area, QStringLiteral("Frame2"), Twips::rect(0, 0, 7455, 615), kPaleCyan);
-    ClickLabel* label61 = Controls::clickLabel(frame2, QStringLiteral("Label61"),
-                                               Twips::rect(120, 120, 7200, 465), MakerTexts::banner(),
-                                               Fonts::verdana(9, true, true), Qt::black, HandPointer::mono());
-    label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label61->setWordWrap(true);
-    connect(label61, &ClickLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+    SharedParts::addBanner(frame2, Twips::rect(120, 120, 7200, 465), 9);
 
     auto* fraName = new Panel(area, QStringLiteral("fraName"), Twips::rect(0, 600, 7455, 3885), kBrown);
 
@@ -70,18 +63,10 @@ frmMain::frmMain()
     auto* frame5 = new Panel(area, QStringLiteral("Frame5"), Twips::rect(0, 4440, 7455, 855), kPaleCyan);
     imgTree_ = new ImageList(frame5, QStringLiteral("IMGTree"));
 
-    lblFullBrand_ = Controls::clickLabel(
-        frame5, QStringLiteral("lblFullBrand"), Twips::rect(120, 160, 7185, 615), Promotions::kFullBrandOffer,
-        Fonts::verdana(8.25, true, true), Qt::black, HandPointer::colour(), kPaleCyan);
-    lblCobrand_ = Controls::clickLabel(frame5, QStringLiteral("lblCobrand"), Twips::rect(120, 160, 7185, 615),
-                                       Promotions::kCoBrandOffer, Fonts::verdana(8.25, true, true), Qt::black,
-                                       HandPointer::mono(), kPaleCyan);
-    for (QLabel* offer : {static_cast<QLabel*>(lblFullBrand_), static_cast<QLabel*>(lblCobrand_)}) {
-        offer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        offer->setWordWrap(true);
-    }
-    connect(lblFullBrand_, &ClickLabel::clicked, this, [] { modHelp::OpenFullBrandPage(); });
-    connect(lblCobrand_, &ClickLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
+    const SharedParts::Offers offers =
+        SharedParts::addOffers(frame5, Twips::rect(120, 160, 7185, 615), Qt::AlignHCenter);
+    lblFullBrand_ = offers.fullBrand;
+    lblCobrand_ = offers.coBrand;
 
     setTabOrder(picMainImage_, txtQuestion_);
     picMainImage_->setFocus();
@@ -93,24 +78,8 @@ void frmMain::buildMenus(QMenuBar* bar)
     connect(Menus::entry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
             [this] { unload(); });
 
-    QMenu* help = Menus::menu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    connect(Menus::entry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
-            &QAction::triggered, this, [] { modHelp::OpenHelpPage(); });
-    connect(Menus::entry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")),
-            &QAction::triggered, this, [] { modHelp::OpenHomePage(); });
-    Menus::separator(help, QStringLiteral("mnuFileSep1"));
-    connect(Menus::entry(help, QStringLiteral("mnuUpdate"), QStringLiteral("&Check for Software Update")),
-            &QAction::triggered, this, [] { modHelp::OpenDownloadPage(); });
-    Menus::separator(help, QStringLiteral("mnuFileSep2"));
-    connect(Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
-            &QAction::triggered, this, [] { frmAbout::instance().showModal(); });
-
-    connect(Menus::entry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")), &QAction::triggered,
-            this, [] { modHelp::OpenDonatePage(); });
-    QAction* makeMoney =
-        Menus::entry(bar, QStringLiteral("mnumakemoney"), QStringLiteral("Make Money &Online"));
-    makeMoney->setEnabled(false);
-    connect(makeMoney, &QAction::triggered, this, [] { modHelp::OpenFullBrandPage(); });
+    SharedParts::addHelpMenuAndOffers(bar, {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2"),
+                                            QStringLiteral("&Check for Software Update")});
 }
 
 void frmMain::Form_Load()

@@ -3,6 +3,7 @@
 #include "app/EndProgram.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,4 +51,30 @@ inline QString containerOf(const QWidget* widget)
     if (parent && parent->objectName() == QLatin1String("clientArea"))
         parent = parent->window();
     return parent ? parent->objectName() : QString();
+}
+
+// Tables of where controls are designed to stand: name, container, twips.
+inline void addPlacementColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");
+}
+
+inline void placementRow(const QString& name, const QString& container, int left, int top, int width,
+                         int height)
+{
+    QTest::newRow(qPrintable(name)) << name << container << QRect(left, top, width, height);
+}
+
+// Checks the current row's control in the window.
+inline void verifyPlacement(QWidget* window)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+    QWidget* widget = window->findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(containerOf(widget), container);
+    QCOMPARE(widget->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
 }

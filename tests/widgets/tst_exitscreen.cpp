@@ -67,13 +67,8 @@ private:
 
 void TestExitScreen::layout_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QRect>("twips");
-    const auto row = [](const char* name, const char* container, int l, int t, int w, int h) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container)
-                            << QRect(l, t, w, h);
-    };
+    addPlacementColumns();
+    const auto row = placementRow;
     row("Picture1", "frmNagScreen2", 360, 120, 540, 540);
     row("Label2", "frmNagScreen2", 120, 840, 6975, 1095);
     row("Check1", "frmNagScreen2", 30, 2040, 7185, 555);
@@ -91,13 +86,8 @@ void TestExitScreen::layout_data()
 
 void TestExitScreen::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, container);
-    QFETCH(QRect, twips);
     ScriptedRandomScope random{0.0};
-    QWidget* widget = control(&frmNagScreen2::instance(), qPrintable(name));
-    QCOMPARE(containerOf(widget), container);
-    QCOMPARE(widget->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    verifyPlacement(&frmNagScreen2::instance());
 }
 
 void TestExitScreen::window()

@@ -66,13 +66,8 @@ void TestMainWindow::twipConversion()
 
 void TestMainWindow::layout_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QRect>("twips");
-    const auto row = [](const char* name, const char* container, int l, int t, int w, int h) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container)
-                            << QRect(l, t, w, h);
-    };
+    addPlacementColumns();
+    const auto row = placementRow;
     row("Frame2", "frmMain", 0, 0, 7455, 615);
     row("Label61", "Frame2", 120, 120, 7200, 465);
     row("fraName", "frmMain", 0, 600, 7455, 3885);
@@ -86,14 +81,8 @@ void TestMainWindow::layout_data()
 
 void TestMainWindow::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, container);
-    QFETCH(QRect, twips);
     ScriptedRandomScope random{0.0};
-    QWidget* widget = control(&frmMain::instance(), qPrintable(name));
-    QVERIFY(widget);
-    QCOMPARE(containerOf(widget), container);
-    QCOMPARE(widget->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    verifyPlacement(&frmMain::instance());
 }
 
 void TestMainWindow::window()

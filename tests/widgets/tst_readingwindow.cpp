@@ -155,12 +155,8 @@ void TestReadingWindow::secondFillReplacesEverything()
 
 void TestReadingWindow::layout_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QRect>("twips");
-    const auto row = [](const QString& name, const QString& container, int l, int t, int w, int h) {
-        QTest::newRow(qPrintable(name)) << name << container << QRect(l, t, w, h);
-    };
+    addPlacementColumns();
+    const auto row = placementRow;
     row("Frame3", "frmDisplay", 8880, 480, 4455, 7095);
     row("Frame4", "frmDisplay", 4440, 480, 4455, 7095);
     row("Frame1", "frmDisplay", 0, 480, 4455, 7095);
@@ -179,14 +175,7 @@ void TestReadingWindow::layout_data()
 
 void TestReadingWindow::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, container);
-    QFETCH(QRect, twips);
-    frmDisplay& display = showReading(1, 2, 3);
-    QWidget* widget = control(&display, qPrintable(name));
-    QVERIFY(widget);
-    QCOMPARE(containerOf(widget), container);
-    QCOMPARE(widget->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    verifyPlacement(&showReading(1, 2, 3));
 }
 
 void TestReadingWindow::valuesStandWholeOnOneLine()
