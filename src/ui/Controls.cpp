@@ -37,6 +37,19 @@ void Panel::paintEvent(QPaintEvent* event)
     painter.drawText(QPoint(8, metrics.ascent()), caption_);
 }
 
+void ClickTracker::press(const QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+bool ClickTracker::release(const QMouseEvent* event, const QRect& area)
+{
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && area.contains(event->position().toPoint());
+    pressed_ = false;
+    return click;
+}
+
 template <class Visit> int TextLabel::layOut(Visit&& visitLine) const
 {
     QString text = this->text();
@@ -76,15 +89,13 @@ void TextLabel::paintEvent(QPaintEvent* event)
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
     QLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = click_.release(event, rect());
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
@@ -129,15 +140,13 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
     QWidget::mousePressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = click_.release(event, rect());
     QWidget::mouseReleaseEvent(event);
     if (click)
         emit clicked();

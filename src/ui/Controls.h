@@ -26,6 +26,17 @@ private:
     QColor captionColour_;
 };
 
+// A left-button press and release over the same control make a click.
+class ClickTracker {
+public:
+    void press(const QMouseEvent* event);
+    // True when the release completes a click inside the area.
+    bool release(const QMouseEvent* event, const QRect& area);
+
+private:
+    bool pressed_ = false;
+};
+
 // A label whose wrapped lines sit as close as the designed layouts assume:
 // one line every ascent plus descent, without the font's extra leading.
 class TextLabel : public QLabel {
@@ -55,7 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // A picture inside a one-pixel border. When it takes the focus it says so
@@ -80,7 +91,7 @@ protected:
 private:
     QPixmap picture_;
     bool bordered_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 namespace Controls {
