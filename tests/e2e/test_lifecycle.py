@@ -4,6 +4,7 @@ import datetime
 import os
 import re
 import signal
+import subprocess
 import time
 
 import harness
@@ -85,6 +86,29 @@ class Lifecycle(harness.DesktopTest):
         self.desktop.click(left + 400 + 41, top + 184 + 12)
         self.assertEqual(program.wait(timeout=harness.TIMEOUT), 0)
         self.assertEqual(os.listdir(self.desktop.runtime), [], "the one-copy lock is gone")
+
+    def xprop(self, window, *names):
+        return subprocess.run(["xprop", "-id", window, *names], env=self.desktop.env, capture_output=True,
+                              text=True, timeout=harness.TIMEOUT).stdout
+
+    def test_window_manager_hints(self):
+        program = self.desktop.start()
+        main = self.desktop.wait_window(MAIN_TITLE, program.pid)
+        hints = self.xprop(main, "WM_NORMAL_HINTS")
+        minimum = re.search(r"minimum size: (\d+) by (\d+)", hints).groups()
+        maximum = re.search(r"maximum size: (\d+) by (\d+)", hints).groups()
+        self.assertEqual(minimum, maximum, "a fixed-size window")
+        self.assertEqual(int(minimum[0]), harness.MAIN_CLIENT[0])
+        # Motif hints: functions without minimize (8) and maximize (16).
+        motif = [int(v, 0) for v in self.xprop(main, "_MOTIF_WM_HINTS").split("=")[1].split(",")]
+        self.assertEqual(motif[1] & (8 | 16), 0)
+        self.assertIn("druvelle", self.xprop(main, "WM_CLASS").lower())
+
+        left, top, _, _ = self.desktop.geometry(main)
+        self.desktop.click(left + 12, top + 10)
+        self.desktop.key("x")
+        screen = self.exit_screen(program.pid)
+        self.assertIn("_NET_WM_STATE_ABOVE", self.xprop(screen, "_NET_WM_STATE"))
 
     def test_second_copy_reports_and_ends(self):
         first = self.desktop.start()
