@@ -45,7 +45,12 @@ test)
     install_missing
     build
     cd build
-    ctest --output-on-failure --timeout 300
+    set +e
+    ctest --output-on-failure --timeout 300 2>&1 | tee ctest.log
+    status=${PIPESTATUS[0]}
+    # End on the summary line.
+    grep -E '^[0-9]+% tests passed' ctest.log | tail -n 1
+    exit "$status"
     ;;
 *)
     echo "usage: $0 start|test" >&2
