@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,9 +102,86 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+namespace {
+
+// Tells screen readers what a picture is: a button when it can be clicked,
+// otherwise a graphic, named by its accessible name.
+class PictureBoxAccessible : public QAccessibleWidget {
+public:
+    explicit PictureBoxAccessible(PictureBox* box)
+        : QAccessibleWidget(box, box->isClickable() ? QAccessible::Button : QAccessible::Graphic)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (box()->isClickable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && box()->isClickable())
+            emit box()->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
+};
+
+// A clickable label is a link that screen readers can follow; its name is
+// its text, as for any label.
+class ClickLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ClickLabelAccessible(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && own.isEmpty())
+            return static_cast<ClickLabel*>(widget())->text();
+        return own;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            emit static_cast<ClickLabel*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("PictureBox"))
+        return new PictureBoxAccessible(static_cast<PictureBox*>(object));
+    if (className == QLatin1String("ClickLabel"))
+        return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void Controls::installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleControl);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& geometry, bool bordered)
     : QWidget(parent), bordered_(bordered)
 {
+    Controls::installAccessibility();
     setObjectName(name);
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);
@@ -158,7 +236,7 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!event->isAutoRepeat()) {
+        if (clickable_ && !event->isAutoRepeat()) {
             emit clicked();
             return;
         }
@@ -235,6 +313,7 @@ ClickLabel* clickLabel(QWidget* parent, const QString& name, const QRect& geomet
                        const QFont& font, const QColor& colour, const QCursor& pointer,
                        const QColor& background)
 {
+    installAccessibility();
     auto* made = new ClickLabel(parent);
     style(made, name, geometry, text, font, colour, background);
     made->setCursor(pointer);

@@ -78,6 +78,9 @@ public:
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
     void setFocusable(bool focusable);
+    // A clickable picture answers Enter and Space, and is a button to screen readers.
+    void setClickable(bool clickable) { clickable_ = clickable; }
+    bool isClickable() const { return clickable_; }
 
 signals:
     void clicked();
@@ -91,10 +94,14 @@ protected:
 private:
     QPixmap picture_;
     bool bordered_;
+    bool clickable_ = false;
     ClickTracker click_;
 };
 
 namespace Controls {
+
+// Lets screen readers see pictures and clickable labels for what they are.
+void installAccessibility();
 
 // Label text as it is shown: "&&" in a designed caption stands for one "&".
 QString shownCaption(const QString& designed);

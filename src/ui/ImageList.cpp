@@ -2,7 +2,8 @@
 
 #include "../oracle/TreeCatalogue.h"
 
-#include <array>
+#include <QPixmapCache>
+
 #include <cassert>
 
 ImageList::ImageList(QObject* parent, const QString& name) : QObject(parent)
@@ -18,9 +19,13 @@ QString ImageList::label(int position) const
 
 QPixmap ImageList::picture(int position) const
 {
-    static std::array<QPixmap, kCount> decoded;
-    QPixmap& slot = decoded[static_cast<std::size_t>(position - 1)];
-    if (slot.isNull())
-        slot = QPixmap(QStringLiteral(":/druvelle/trees/") + label(position));
-    return slot;
+    // Qt's pixmap cache outlives every window and is emptied with the
+    // application, so a picture is decoded once however often it is shown.
+    const QString path = QStringLiteral(":/druvelle/trees/") + label(position);
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = QPixmap(path);
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
 }

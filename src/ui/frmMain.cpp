@@ -51,6 +51,7 @@ frmMain::frmMain()
     picMainImage_ =
         new PictureBox(fraName, QStringLiteral("picMainImage"), Twips::rect(2640, 1200, 1905, 1965));
     picMainImage_->setFocusable(true);
+    picMainImage_->setClickable(true);
     picMainImage_->setCursor(HandPointer::colour());
     picMainImage_->setAccessibleName(QStringLiteral("Click to consult the oracle"));
     connect(picMainImage_, &PictureBox::clicked, this, &frmMain::picMainImage_Click);
