@@ -10,6 +10,7 @@ packages=(
     build-essential cmake ninja-build qt6-base-dev     # build
     fonts-arkpandora fonts-liberation2 fonts-dejavu-core  # Verdana and MS Sans Serif stand-ins
     xvfb xauth xdotool xclip x11-utils imagemagick python3  # end-to-end tests and screenshots
+    python3-pyatspi at-spi2-core dbus-daemon                # screen-reader test over AT-SPI
 )
 
 install_missing() {

@@ -164,6 +164,9 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
         return new PictureBoxAccessible(static_cast<PictureBox*>(object));
     if (className == QLatin1String("ClickLabel"))
         return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
+    // The program's windows are windows to a screen reader, not fillers.
+    if (className == QLatin1String("Form"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 

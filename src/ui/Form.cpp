@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Controls.h"
 #include "ProgramIcon.h"
 #include "Twips.h"
 
@@ -25,6 +26,7 @@ Form::Form(Qt::WindowFlags flags) : QWidget(nullptr, flags)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(ProgramIcon::icon());
+    Controls::installAccessibility();
     registry().append(this);
 }
 
