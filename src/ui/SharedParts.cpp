@@ -1,5 +1,6 @@
 #include "SharedParts.h"
 
+#include "Colours.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "MakerTexts.h"
@@ -11,12 +12,6 @@
 #include "../web/Help.h"
 
 namespace SharedParts {
-
-namespace {
-
-const QColor kPaleCyan(192, 255, 255);
-
-} // namespace
 
 void addHelpMenuAndOffers(QMenuBar* bar, const HelpMenuNames& names)
 {
@@ -57,10 +52,10 @@ Offers addOffers(QWidget* strip, const QRect& geometry, Qt::Alignment alignment)
     const QFont font = Fonts::verdana(8.25, true, true);
     Offers offers{
         Controls::clickLabel(strip, QStringLiteral("lblFullBrand"), geometry, Promotions::kFullBrandOffer,
-                             font, Qt::black, HandPointer::colour(), kPaleCyan),
+                             font, Qt::black, HandPointer::colour(), Colours::kPaleCyan),
         // Created second, so it lies in front.
         Controls::clickLabel(strip, QStringLiteral("lblCobrand"), geometry, Promotions::kCoBrandOffer, font,
-                             Qt::black, HandPointer::mono(), kPaleCyan)};
+                             Qt::black, HandPointer::mono(), Colours::kPaleCyan)};
     for (ClickLabel* offer : {offers.fullBrand, offers.coBrand}) {
         offer->setAlignment(alignment | Qt::AlignTop);
         offer->setWordWrap(true);

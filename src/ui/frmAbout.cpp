@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "Colours.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "MakerTexts.h"
@@ -10,13 +11,6 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
-
-namespace {
-
-const QColor kLightCyan(192, 255, 255);
-const QColor kLightGreen(128, 255, 128);
-
-} // namespace
 
 const QString& frmAbout::description()
 {
@@ -34,7 +28,7 @@ frmAbout::frmAbout()
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Druvelle v1.10"));
-    setClientArea(6825, 3870, QColor(128, 64, 64));
+    setClientArea(6825, 3870, Colours::kBrown);
     QWidget* area = client();
 
     auto* picture1 = new PictureBox(area, QStringLiteral("Picture1"), Twips::rect(120, 120, 480, 480), false);
@@ -44,18 +38,18 @@ frmAbout::frmAbout()
 
     QLabel* label2 =
         Controls::label(area, QStringLiteral("Label2"), Twips::rect(840, 240, 3285, 240),
-                        QStringLiteral("Druvelle v1.10"), Fonts::verdana(9.75, true), kLightCyan);
+                        QStringLiteral("Druvelle v1.10"), Fonts::verdana(9.75, true), Colours::kPaleCyan);
     label2->adjustSize();
 
     QLabel* label1 = Controls::label(area, QStringLiteral("Label1"), Twips::rect(360, 960, 6375, 675),
-                                     description(), Fonts::verdana(8.25), kLightCyan);
+                                     description(), Fonts::verdana(8.25), Colours::kPaleCyan);
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     ClickLabel* home =
         Controls::clickLabel(area, QStringLiteral("lblHomePage"), Twips::rect(2760, 1920, 4050, 195),
-                             MakerTexts::aboutHomePageLink(), Fonts::verdana(8.25, false, true), kLightGreen,
-                             HandPointer::colour());
+                             MakerTexts::aboutHomePageLink(), Fonts::verdana(8.25, false, true),
+                             Colours::kLightGreen, HandPointer::colour());
     home->adjustSize();
     connect(home, &ClickLabel::clicked, this, [] { modHelp::OpenHomePage(); });
 
@@ -63,14 +57,14 @@ frmAbout::frmAbout()
         area, QStringLiteral("Label3"), Twips::rect(360, 2280, 6255, 615),
         QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
                        "online. Get this software fully branded for your website."),
-        Fonts::verdana(8.25, true), kLightCyan);
+        Fonts::verdana(8.25, true), Colours::kPaleCyan);
     label3->setWordWrap(true);
     label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     ClickLabel* cobrand =
         Controls::clickLabel(area, QStringLiteral("lblCobrand"), Twips::rect(4440, 2880, 2355, 195),
                              QStringLiteral("Click here for more details."),
-                             Fonts::verdana(8.25, false, true), kLightGreen, HandPointer::colour());
+                             Fonts::verdana(8.25, false, true), Colours::kLightGreen, HandPointer::colour());
     cobrand->adjustSize();
     connect(cobrand, &ClickLabel::clicked, this, [] { modHelp::OpenFullBrandPage(); });
 
@@ -88,7 +82,7 @@ frmAbout::frmAbout()
     cmdOK_->setDefault(true);
     cmdOK_->setAutoDefault(true);
     QPalette grey = cmdOK_->palette();
-    grey.setColor(QPalette::Button, QColor(128, 128, 128));
+    grey.setColor(QPalette::Button, Colours::kButtonGrey);
     cmdOK_->setPalette(grey);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { unload(); });
     cmdOK_->setFocus();

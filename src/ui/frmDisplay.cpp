@@ -1,5 +1,6 @@
 #include "frmDisplay.h"
 
+#include "Colours.h"
 #include "Controls.h"
 #include "ExitScreen.h"
 #include "Fonts.h"
@@ -20,10 +21,7 @@
 
 namespace {
 
-const QColor kBrown(128, 64, 64);
-const QColor kPaleCyan(192, 255, 255);
 const QColor kCaptionYellow(255, 255, 128);
-const QColor kTreeNameGreen(128, 255, 128);
 const QColor kValueCream(255, 255, 192);
 
 struct HeadingRow {
@@ -73,14 +71,15 @@ frmDisplay::frmDisplay()
 
     auto* bar = new QMenuBar(this);
     buildMenus(bar);
-    setClientArea(13350, 8190, kPaleCyan, bar);
+    setClientArea(13350, 8190, Colours::kPaleCyan, bar);
     QWidget* area = client();
 
     buildPanel(Present, QStringLiteral("Frame3"), 8880, QStringLiteral("The Present"));
     buildPanel(Future, QStringLiteral("Frame4"), 4440, QStringLiteral("The Future"));
     buildPanel(Past, QStringLiteral("Frame1"), 0, QStringLiteral("The Past"));
 
-    auto* frame5 = new Panel(area, QStringLiteral("Frame5"), Twips::rect(0, 7560, 13335, 615), kPaleCyan);
+    auto* frame5 =
+        new Panel(area, QStringLiteral("Frame5"), Twips::rect(0, 7560, 13335, 615), Colours::kPaleCyan);
 
     SharedParts::addBanner(area, Twips::rect(555, 0, 12240, 465), 9.75);
 
@@ -90,7 +89,7 @@ frmDisplay::frmDisplay()
     cmdBack_->setFont(Fonts::verdana(8.25, true));
     cmdBack_->setAutoDefault(true);
     QPalette grey = cmdBack_->palette();
-    grey.setColor(QPalette::Button, QColor(128, 128, 128));
+    grey.setColor(QPalette::Button, Colours::kButtonGrey);
     cmdBack_->setPalette(grey);
     connect(cmdBack_, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
 
@@ -112,7 +111,7 @@ frmDisplay::frmDisplay()
 void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int leftTwips,
                             const QString& caption)
 {
-    auto* frame = new Panel(client(), objectName, Twips::rect(leftTwips, 480, 4455, 7095), kBrown);
+    auto* frame = new Panel(client(), objectName, Twips::rect(leftTwips, 480, 4455, 7095), Colours::kBrown);
     frame->setCaption(caption, Fonts::verdana(12, true), kCaptionYellow);
     const QString suffix = QLatin1String(kSuffix[static_cast<std::size_t>(index)]);
     const bool future = index == Future;
@@ -121,7 +120,7 @@ void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int lef
     panel.treeNameCentreTwips = future ? 2152 : 2032;
     panel.treeName =
         Controls::label(frame, QStringLiteral("lblTreeName") + suffix, Twips::rect(0, 360, 0, 240), QString(),
-                        Fonts::verdana(9.75, true), kTreeNameGreen);
+                        Fonts::verdana(9.75, true), Colours::kLightGreen);
 
     panel.picture = new PictureBox(frame, QStringLiteral("picImage") + suffix,
                                    Twips::rect(future ? 1200 : 1080, 720, 1905, 1965));

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "Colours.h"
 #include "Controls.h"
 #include "ExitScreen.h"
 #include "Fonts.h"
@@ -21,13 +22,6 @@
 
 #include <cmath>
 
-namespace {
-
-const QColor kBrown(128, 64, 64);
-const QColor kPaleCyan(192, 255, 255);
-
-} // namespace
-
 frmMain::frmMain()
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -36,13 +30,15 @@ frmMain::frmMain()
 
     auto* bar = new QMenuBar(this);
     buildMenus(bar);
-    setClientArea(7440, 5295, kBrown, bar);
+    setClientArea(7440, 5295, Colours::kBrown, bar);
     QWidget* area = client();
 
-    auto* frame2 = new Panel(area, QStringLiteral("Frame2"), Twips::rect(0, 0, 7455, 615), kPaleCyan);
+    auto* frame2 =
+        new Panel(area, QStringLiteral("Frame2"), Twips::rect(0, 0, 7455, 615), Colours::kPaleCyan);
     SharedParts::addBanner(frame2, Twips::rect(120, 120, 7200, 465), 9);
 
-    auto* fraName = new Panel(area, QStringLiteral("fraName"), Twips::rect(0, 600, 7455, 3885), kBrown);
+    auto* fraName =
+        new Panel(area, QStringLiteral("fraName"), Twips::rect(0, 600, 7455, 3885), Colours::kBrown);
 
     txtQuestion_ = new QuestionBox(fraName, QStringLiteral("txtQuestion"), Twips::rect(360, 240, 6735, 855));
     txtQuestion_->setPlainText(kInitialQuestion);
@@ -61,7 +57,8 @@ frmMain::frmMain()
                                      Fonts::verdana(9, true, true), QColor(128, 255, 255));
     label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    auto* frame5 = new Panel(area, QStringLiteral("Frame5"), Twips::rect(0, 4440, 7455, 855), kPaleCyan);
+    auto* frame5 =
+        new Panel(area, QStringLiteral("Frame5"), Twips::rect(0, 4440, 7455, 855), Colours::kPaleCyan);
     imgTree_ = new ImageList(frame5, QStringLiteral("IMGTree"));
 
     const SharedParts::Offers offers =
