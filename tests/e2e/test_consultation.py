@@ -59,7 +59,6 @@ class Consultation(harness.DesktopTest):
         # The banner opens the home page.
         self.desktop.click(*self.client_point(main, 248, 20, harness.MAIN_CLIENT[1]))
         wait_for(lambda: self.desktop.browser_requests()[-1:] == ["http://www.lumivex.example"], "the home page")
-        self.desktop.screenshot("/tmp/druvelle-e2e-main.png")
 
 
 if __name__ == "__main__":
