@@ -9,12 +9,15 @@
 //   <assets>/hand-color.png                                16-colour pointer
 //   <assets>/hand-mono.png                                 black and white pointer
 //   <assets>/pointers.txt                                  hot spots of the pointers
+//   <assets>/druvelle.ico                                  16, 32, 48 and 256 for Windows
 //
-// No .ico is written: Qt's ICO writer stores one image per file, and a
-// Windows icon is only useful with several sizes in one file.
+// Qt's own ICO writer keeps one image per file, so the .ico is put together
+// here: a directory of entries, each a PNG image, as Windows Vista and later read.
 
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -450,6 +453,40 @@ bool save(const QImage& img, const QString& path)
     return true;
 }
 
+bool saveIco(const QList<QImage>& images, const QString& path)
+{
+    QList<QByteArray> pngs;
+    for (const QImage& image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        pngs.append(png);
+    }
+    QByteArray ico;
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size()); // reserved, type icon, count
+    quint32 offset = 6 + 16 * images.size();
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const int side = images[i].width();
+        out << quint8(side >= 256 ? 0 : side) << quint8(side >= 256 ? 0 : side) // 0 stands for 256
+            << quint8(0) << quint8(0) << quint16(1) << quint16(32) // colours, reserved, planes, bits
+            << quint32(pngs[i].size()) << offset;
+        offset += pngs[i].size();
+    }
+    for (const QByteArray& png : pngs)
+        out.writeRawData(png.constData(), static_cast<int>(png.size()));
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ico) != ico.size()) {
+        std::fprintf(stderr, "iconart: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s (%lld sizes)\n", qPrintable(path), static_cast<long long>(images.size()));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -464,6 +501,9 @@ int main(int argc, char** argv)
     for (int n : {16, 24, 48, 64, 128, 256})
         ok = save(renderIcon(n), assets.filePath(QString("icons/hicolor/%1x%1/apps/druvelle.png").arg(n))) &&
              ok;
+    ok = saveIco({renderIcon(16), renderIcon(32), renderIcon(48), renderIcon(256)},
+                 assets.filePath("druvelle.ico")) &&
+         ok;
 
     const QImage colourHand = renderHand(true);
     const QImage monoHand = renderHand(false);
