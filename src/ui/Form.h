@@ -15,7 +15,6 @@ public:
     // call from the window's own handlers; a second call while the first is
     // under way does nothing.
     void unload();
-    bool isUnloading() const { return unloading_; }
 
     // Shows the window modally with no owner and returns once it is unloaded.
     void showModal();

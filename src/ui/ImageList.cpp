@@ -13,7 +13,7 @@ ImageList::ImageList(QObject* parent, const QString& name) : QObject(parent)
 
 QString ImageList::label(int position) const
 {
-    assert(position >= 1 && position <= kCount);
+    assert(position >= 1 && position <= kTreeCount);
     return QString::fromLatin1(TreeCatalogue::pictureFileName(static_cast<TreeNumber>(position)));
 }
 

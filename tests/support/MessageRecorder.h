@@ -5,19 +5,15 @@
 #include <QList>
 
 #include <deque>
-#include <functional>
 
 // Stands in for the message boxes: records each one and answers it from a
-// list (Yes or OK when the list is empty). An optional action runs while the
-// box would be open, as the user's doing.
+// list (Yes or OK when the list is empty).
 class MessageRecorder {
 public:
     MessageRecorder()
     {
         MessageBox::setPresenter([this](const MessageBox::Request& request) {
             shown.append(request);
-            if (whileOpen)
-                whileOpen(request);
             if (answers.empty())
                 return request.buttons == MessageBox::Buttons::YesNo ? MessageBox::Answer::Yes
                                                                      : MessageBox::Answer::Ok;
@@ -30,5 +26,4 @@ public:
 
     QList<MessageBox::Request> shown;
     std::deque<MessageBox::Answer> answers;
-    std::function<void(const MessageBox::Request&)> whileOpen;
 };

@@ -28,7 +28,6 @@ public:
     void add(std::initializer_list<double> values) { values_.insert(values_.end(), values); }
     int taken() const { return taken_; }
     int seeds() const { return seeds_; }
-    std::size_t left() const { return values_.size(); }
 
 private:
     std::deque<double> values_;

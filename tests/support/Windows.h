@@ -3,6 +3,7 @@
 #include "app/EndProgram.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/ImageList.h"
 #include "ui/Twips.h"
 
 #include <QAction>
@@ -19,6 +20,12 @@ inline void unloadAllWindows()
     modHelp::EndProgram();
     modHelp::resetEnding();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Picture n of the tree pictures, as the windows show it.
+inline QImage tree(int n)
+{
+    return ImageList(nullptr, QStringLiteral("IMGTree")).picture(n).toImage();
 }
 
 // Lets windows unloaded a moment ago be deleted.

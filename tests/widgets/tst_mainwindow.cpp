@@ -23,11 +23,6 @@ QImage pictureOf(QWidget* box)
     return static_cast<PictureBox*>(box)->picture().toImage();
 }
 
-QImage tree(int n)
-{
-    return ImageList(nullptr, QStringLiteral("IMGTree")).picture(n).toImage();
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {

@@ -33,11 +33,6 @@ frmDisplay& showReading(TreeNumber past, TreeNumber present, TreeNumber future)
     return display;
 }
 
-QImage tree(int n)
-{
-    return ImageList(nullptr, QStringLiteral("IMGTree")).picture(n).toImage();
-}
-
 const char* const kValueStems[] = {"lblTreeName",      "lblKeywords",   "lblRulingPlanet", "lblRulingAnimal",
                                    "lblOghamTerm",     "lblLuckyColor", "lblLuckyMonth",   "lblLuckyLetter",
                                    "lblLuckyGemstone", "lblLuckyFlower"};
