@@ -1,5 +1,6 @@
 #include "StartProgram.h"
 
+#include "EndOnSignal.h"
 #include "EndProgram.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
@@ -41,9 +42,10 @@ void CheckUpdateReminder()
 
 int StartProgram(QApplication& application)
 {
+    const EndOnSignal endOnSignal([] { modHelp::EndProgram(); });
     // Lives until the process ends, holding the lock.
-    static SingleInstance instance(executableBaseName());
-    if (!instance.acquire()) {
+    static SingleInstance instance(SingleInstance::lockPathsFor(executableBaseName()));
+    if (instance.acquire() == SingleInstance::Outcome::AnotherCopy) {
         MessageBox::show(QStringLiteral("Application is already running"), MessageBox::Icon::Information);
         modHelp::EndProgram();
         return 0;
