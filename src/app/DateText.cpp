@@ -19,14 +19,24 @@ QString format(const QLocale& locale)
     return pattern.trimmed();
 }
 
-QString write(QDate date, const QLocale& locale)
+namespace {
+
+const QString kIso = QStringLiteral("yyyy-MM-dd");
+
+} // namespace
+
+QString write(QDate date)
 {
-    return QLocale::c().toString(date, format(locale));
+    return QLocale::c().toString(date, kIso);
 }
 
 QDate read(const QString& text, const QLocale& locale)
 {
-    return QLocale::c().toDate(text.trimmed(), format(locale));
+    const QString trimmed = text.trimmed();
+    const QDate iso = QLocale::c().toDate(trimmed, kIso);
+    if (iso.isValid())
+        return iso;
+    return QLocale::c().toDate(trimmed, format(locale));
 }
 
 } // namespace DateText

@@ -4,18 +4,24 @@
 #include <QLocale>
 #include <QString>
 
-// A day written in the locale's short date form, and read back from it.
+// The day of the last reminder as it is stored: ISO 8601 (yyyy-MM-dd), the
+// same under every locale, so that a change of regional settings neither
+// loses the date nor reads it as another day.
 //
-// The locale's own short format is used with two changes that make every
-// date read back as itself: a two-digit year is widened to four digits (Qt
-// reads "26" as 1926), and digits are written as 0-9 with quoted literal
-// words dropped, so that the text survives the setting's character shift,
-// which keeps only codes up to 255.
+// Earlier versions stored it in the locale's short date form; read() still
+// takes that form, after ISO, so those dates keep working under the locale
+// that wrote them. That form is the locale's short format with two changes
+// that make every date read back as itself: a two-digit year widened to four
+// digits (Qt reads "26" as 1926), and digits 0-9 with quoted literal words
+// dropped, so that the text survived the setting's character shift, which
+// keeps only codes up to 255.
 namespace DateText {
 
+// The locale's short date form as earlier versions wrote it.
 QString format(const QLocale& locale);
-QString write(QDate date, const QLocale& locale = QLocale::system());
-// An invalid QDate when the text is not a date in that form.
+QString write(QDate date);
+// An invalid QDate when the text is a date neither in ISO nor in the
+// locale's form.
 QDate read(const QString& text, const QLocale& locale = QLocale::system());
 
 } // namespace DateText

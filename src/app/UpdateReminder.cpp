@@ -23,7 +23,7 @@ UpdateReminder::UpdateReminder(Seams seams) : s_(std::move(seams)) {}
 
 bool UpdateReminder::storeToday()
 {
-    return s_.store.write(durationKey(), modHelp::EncodeSetting(DateText::write(s_.today, s_.locale)));
+    return s_.store.write(durationKey(), modHelp::EncodeSetting(DateText::write(s_.today)));
 }
 
 void UpdateReminder::run()

@@ -56,10 +56,11 @@ class Lifecycle(harness.DesktopTest):
         program = self.desktop.start()
         self.desktop.wait_window(MAIN_TITLE, program.pid)
         wait_for(lambda: self.stored_date(), "the stored date")
-        self.assertEqual(self.stored_date(), us_date(datetime.date.today()))
+        self.assertEqual(self.stored_date(), datetime.date.today().isoformat())
         self.assertEqual(self.desktop.windows("Druvelle", program.pid), [])
 
     def test_reminder_after_fifteen_days_opens_the_download_page(self):
+        # Stored in the locale's form, as earlier versions wrote it.
         self.store_date(us_date(datetime.date.today() - datetime.timedelta(days=15)))
         program = self.desktop.start()
         question = self.desktop.wait_window("Druvelle", program.pid)
@@ -68,7 +69,7 @@ class Lifecycle(harness.DesktopTest):
         self.desktop.wait_window(MAIN_TITLE, program.pid)
         wait_for(lambda: self.desktop.browser_requests() ==
                  ["http://www.lumivex.example/druvelle/download-druvelle.html"], "the download page")
-        self.assertEqual(self.stored_date(), us_date(datetime.date.today()))
+        self.assertEqual(self.stored_date(), datetime.date.today().isoformat())
         self.assertNotIn(question, self.desktop.windows("Druvelle", program.pid))
 
     def test_closing_the_main_window_leaves_the_exit_screen_and_exit_ends(self):

@@ -50,6 +50,8 @@ private slots:
     void codecDropsCodesOutOfRange();
     void dateReadsBack_data();
     void dateReadsBack();
+    void reminderAcrossLocales_data();
+    void reminderAcrossLocales();
     void reminder_data();
     void reminder();
     void reminderLeavesANonDateAlone();
@@ -95,7 +97,7 @@ void TestSettings::dateReadsBack_data()
 {
     QTest::addColumn<QString>("locale");
     for (const char* name : {"en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "ko_KR", "bg_BG", "es_ES", "it_IT",
-                             "zh_CN", "ar_EG", "fa_IR", "ru_RU", "nl_NL", "hu_HU"})
+                             "zh_CN", "ar_EG", "fa_IR", "ru_RU", "nl_NL", "hu_HU", "sv_SE"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -104,20 +106,82 @@ void TestSettings::dateReadsBack()
     QFETCH(QString, locale);
     const QLocale loc(locale);
     for (const QDate date : {kToday, QDate(2026, 1, 2), QDate(1999, 12, 31), QDate(2031, 7, 30)}) {
-        const QString text = DateText::write(date, loc);
-        // Through the stored form and back.
+        // Stored now: ISO through the setting's shift and back.
+        const QString text = DateText::write(date);
+        QCOMPARE(text, date.toString(Qt::ISODate));
         const QString stored = modHelp::DecodeSetting(modHelp::EncodeSetting(text));
         QCOMPARE(stored, text);
         QCOMPARE(DateText::read(stored, loc), date);
+        // Stored by earlier versions in the locale's own form: still read
+        // under that locale.
+        const QString earlier = QLocale::c().toString(date, DateText::format(loc));
+        QCOMPARE(modHelp::DecodeSetting(modHelp::EncodeSetting(earlier)), earlier);
+        QCOMPARE(DateText::read(earlier, loc), date);
     }
-    // The locale's own order and separators.
-    if (locale == u"en_US")
-        QCOMPARE(DateText::write(kToday, loc), QStringLiteral("12/13/2026"));
-    if (locale == u"de_DE")
-        QCOMPARE(DateText::write(kToday, loc), QStringLiteral("13.12.2026"));
-    if (locale == u"en_GB")
-        QCOMPARE(DateText::write(kToday, loc), QStringLiteral("13/12/2026"));
     QVERIFY(!DateText::read(QStringLiteral("soon"), loc).isValid());
+    QVERIFY(!DateText::read(QStringLiteral("2026-13-45"), loc).isValid());
+}
+
+void TestSettings::reminderAcrossLocales_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("earlierForm"); // a date text an earlier version stored, or empty
+    QTest::addColumn<int>("age");
+    QTest::addColumn<bool>("asks");
+    const struct {
+        const char* writer;
+        const char* reader;
+    } moves[]{{"de_DE", "en_US"}, {"ar_EG", "en_US"}, {"en_US", "ja_JP"}, {"ja_JP", "de_DE"}};
+    for (const auto& move : moves)
+        for (const int age : {12, 14, 15, 40})
+            QTest::addRow("%s -> %s, %d days", move.writer, move.reader, age)
+                << move.writer << move.reader << QString() << age << (age >= 15);
+    // Dates stored in the old locale form keep working under that locale.
+    QTest::newRow("de form under de, 15 days") << "de_DE"
+                                               << "de_DE"
+                                               << "28.11.2026" << 15 << true;
+    QTest::newRow("de form under de, 12 days") << "de_DE"
+                                               << "de_DE"
+                                               << "01.12.2026" << 12 << false;
+    QTest::newRow("ar form under ar, 12 days") << "ar_EG"
+                                               << "ar_EG"
+                                               << "1/12/2026" << 12 << false;
+    QTest::newRow("en form under en, 15 days") << "en_US"
+                                               << "en_US"
+                                               << "11/28/2026" << 15 << true;
+}
+
+void TestSettings::reminderAcrossLocales()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, reader);
+    QFETCH(QString, earlierForm);
+    QFETCH(int, age);
+    QFETCH(bool, asks);
+
+    MemoryStore store;
+    const auto run = [&](QDate today, const QString& locale) {
+        int questions = 0;
+        UpdateReminder({store, today, QLocale(locale),
+                        [&](const QString&) {
+                            ++questions;
+                            return false;
+                        },
+                        [] {}})
+            .run();
+        return questions;
+    };
+    if (earlierForm.isEmpty()) {
+        // The first start, age days ago, under the writer's locale.
+        QCOMPARE(run(kToday.addDays(-age), writer), 0);
+    } else {
+        storeDate(store, earlierForm);
+        QCOMPARE(DateText::read(earlierForm, QLocale(writer)), kToday.addDays(-age));
+    }
+    QCOMPARE(run(kToday, reader), asks ? 1 : 0);
+    const QString untouched = earlierForm.isEmpty() ? DateText::write(kToday.addDays(-age)) : earlierForm;
+    QCOMPARE(storedDate(store), asks ? QStringLiteral("2026-12-13") : untouched);
 }
 
 void TestSettings::reminder_data()
@@ -145,7 +209,7 @@ void TestSettings::reminder()
 
     MemoryStore store;
     const QString before =
-        storedOffset == INT_MIN ? QString() : DateText::write(kToday.addDays(storedOffset), kUs);
+        storedOffset == INT_MIN ? QString() : DateText::write(kToday.addDays(storedOffset));
     if (!before.isEmpty())
         storeDate(store, before);
     QStringList prompts;
@@ -163,7 +227,7 @@ void TestSettings::reminder()
         QCOMPARE(prompts.first(), QStringLiteral("There maybe an update to this software available\r"
                                                  "Do you want to check for an update?"));
     QCOMPARE(downloads, asks && answerYes ? 1 : 0);
-    QCOMPARE(storedDate(store), storesToday ? QStringLiteral("12/13/2026") : before);
+    QCOMPARE(storedDate(store), storesToday ? QStringLiteral("2026-12-13") : before);
     QCOMPARE(store.writes, storesToday ? 1 : 0);
 }
 
@@ -181,7 +245,7 @@ void TestSettings::reminderLeavesANonDateAlone()
 void TestSettings::reminderAbandonsAfterAFailedWrite()
 {
     MemoryStore store;
-    storeDate(store, DateText::write(kToday.addDays(-30), kUs));
+    storeDate(store, DateText::write(kToday.addDays(-30)));
     store.failWrites = true;
     int asked = 0;
     int downloads = 0;
