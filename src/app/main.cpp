@@ -1,3 +1,4 @@
+#include "DisplayOpening.h"
 #include "StartProgram.h"
 
 #include "../ui/Fonts.h"
@@ -11,8 +12,11 @@ int main(int argc, char* argv[])
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Say plainly what is missing rather than let Qt abort on a missing display.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !(platform && *platform)) {
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
         std::fprintf(stderr,
                      "druvelle: no display found (DISPLAY is not set).\n"
                      "Start it from a desktop session, or on a machine without one under a virtual display:\n"
@@ -20,11 +24,14 @@ int main(int argc, char* argv[])
         return 1;
     }
 #endif
+    DisplayOpening opening;
     QApplication application(argc, argv);
+    opening.done();
     QApplication::setApplicationName(QStringLiteral("Druvelle"));
     QApplication::setApplicationVersion(QStringLiteral("1.10"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setDesktopFileName(QStringLiteral("druvelle"));
+    // The desktop entry's name: Wayland compositors match the window to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.lumivex.Druvelle"));
     Fonts::installSubstitutes();
     return StartProgram(application);
 }

@@ -145,6 +145,39 @@ class Lifecycle(harness.DesktopTest):
         owners = [p for p in copies if self.desktop.windows(MAIN_TITLE, p.pid)]
         self.assertEqual(len(owners), 1)
 
+    def test_a_display_that_cannot_be_opened_is_named(self):
+        absent = next(":%d" % n for n in range(90, 400)
+                      if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n))
+        x_line = 'druvelle: could not open the X display "%s" named by DISPLAY.' % absent
+        wayland_line = 'druvelle: could not open the Wayland display "no-such-display" named by WAYLAND_DISPLAY.'
+        cases = [
+            ({"DISPLAY": absent}, [x_line]),
+            ({"DISPLAY": absent, "QT_QPA_PLATFORM": "wayland;xcb", "WAYLAND_DISPLAY": "no-such-display"},
+             [wayland_line, x_line]),
+            ({"DISPLAY": ""}, ["druvelle: no display found (DISPLAY is not set)."]),
+        ]
+        for variables, lines in cases:
+            with self.subTest(**variables):
+                env = dict(self.desktop.env, **variables)
+                result = subprocess.run([self.desktop.program], env=env, capture_output=True, text=True,
+                                        timeout=harness.TIMEOUT)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                told = result.stderr.splitlines()
+                self.assertEqual(told[:len(lines)], lines)
+                self.assertIn("  xvfb-run -a druvelle", told)
+                # Nothing of Qt's own account, which blames the installation.
+                self.assertNotIn("Reinstalling", result.stderr)
+                self.assertNotIn("qt.qpa", result.stderr)
+
+    def test_a_display_reached_after_another_failed_still_shows_the_program(self):
+        self.desktop.env.update({"QT_QPA_PLATFORM": "wayland;xcb", "WAYLAND_DISPLAY": "no-such-display"})
+        program = self.desktop.start()
+        self.desktop.wait_window(MAIN_TITLE, program.pid)
+        program.kill()
+        output, _ = program.communicate(timeout=harness.TIMEOUT)
+        # What Qt said about the display it could not reach is still told.
+        self.assertIn("Failed to create wl_display", output)
+
 
 if __name__ == "__main__":
     harness.main()
