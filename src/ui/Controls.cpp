@@ -205,6 +205,9 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const int inset = bordered_ ? 1 : 0;
+    // Between 100 % and 200 % the double-resolution picture is scaled down:
+    // smoothly, so that no rows or columns of it are dropped or doubled.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!picture_.isNull())
         painter.drawPixmap(inset, inset, picture_);
     if (bordered_) {

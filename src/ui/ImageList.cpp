@@ -1,8 +1,8 @@
 #include "ImageList.h"
 
-#include "../oracle/TreeCatalogue.h"
+#include "Artwork.h"
 
-#include <QPixmapCache>
+#include "../oracle/TreeCatalogue.h"
 
 #include <cassert>
 
@@ -19,13 +19,5 @@ QString ImageList::label(int position) const
 
 QPixmap ImageList::picture(int position) const
 {
-    // Qt's pixmap cache outlives every window and is emptied with the
-    // application, so a picture is decoded once however often it is shown.
-    const QString path = QStringLiteral(":/druvelle/trees/") + label(position);
-    QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture = QPixmap(path);
-        QPixmapCache::insert(path, picture);
-    }
-    return picture;
+    return Artwork::pixmap(QStringLiteral(":/druvelle/trees/") + label(position));
 }

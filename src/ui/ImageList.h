@@ -4,7 +4,8 @@
 #include <QPixmap>
 
 // The thirteen tree pictures, found by position from 1 to 13. Each is
-// decoded the first time it is asked for and then kept for the run.
+// decoded the first time it is asked for and then kept for the run; above
+// 100 % they come at double resolution.
 class ImageList : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "ProgramIcon.h"
 
+#include "Artwork.h"
+
 namespace ProgramIcon {
 
 QIcon icon()
@@ -17,22 +19,36 @@ QIcon icon()
 
 QPixmap picture()
 {
-    return QPixmap(QStringLiteral(":/druvelle/druvelle.png"));
+    return Artwork::pixmap(QStringLiteral(":/druvelle/druvelle.png"));
 }
 
 } // namespace ProgramIcon
 
 namespace HandPointer {
 
-// The finger tip of each hand picture.
+namespace {
+
+// The X server shows a pointer's picture pixel for pixel, and takes its hot
+// spot, the finger tip, in the picture's own pixels.
+QCursor hand(const QString& resourcePath)
+{
+    const QPixmap picture = Artwork::pixmap(resourcePath);
+    const int scale = qRound(picture.devicePixelRatio());
+    return QCursor(picture, 8 * scale, 1 * scale);
+}
+
+} // namespace
+
 QCursor colour()
 {
-    return QCursor(QPixmap(QStringLiteral(":/druvelle/hand-color.png")), 8, 1);
+    static const QCursor pointer = hand(QStringLiteral(":/druvelle/hand-color.png"));
+    return pointer;
 }
 
 QCursor mono()
 {
-    return QCursor(QPixmap(QStringLiteral(":/druvelle/hand-mono.png")), 8, 1);
+    static const QCursor pointer = hand(QStringLiteral(":/druvelle/hand-mono.png"));
+    return pointer;
 }
 
 } // namespace HandPointer

@@ -29,7 +29,7 @@ def wait_for(condition, what, timeout=TIMEOUT):
 class Desktop:
     """One Xvfb display and one private home for a test."""
 
-    def __init__(self, program):
+    def __init__(self, program, screen="1280x1024x24"):
         self.program = program
         self.root = tempfile.mkdtemp(prefix="druvelle-e2e-")
         self.home = os.path.join(self.root, "home")
@@ -48,7 +48,7 @@ class Desktop:
 
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp",
              "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)

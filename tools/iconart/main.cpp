@@ -5,10 +5,12 @@
 // Everything is drawn from QPainter paths, so the output is the same on
 // every run. Writes:
 //   <assets>/druvelle.png                                  32 x 32 window icon
+//   <assets>/druvelle@2x.png                               the same at double resolution
 //   <assets>/icons/hicolor/<N>x<N>/apps/druvelle.png       N = 16 24 48 64 128 256
 //   <assets>/hand-color.png                                16-colour pointer
 //   <assets>/hand-mono.png                                 black and white pointer
-//   <assets>/pointers.txt                                  hot spots of the pointers
+//   <assets>/hand-color@2x.png, hand-mono@2x.png           both at double resolution
+//   <assets>/pointers.txt                                  hot spots of the pointers, in pixels
 //   <assets>/druvelle.ico                                  16, 32, 48 and 256 for Windows
 //
 // Qt's own ICO writer keeps one image per file, so the .ico is put together
@@ -291,13 +293,16 @@ QImage renderIcon(int size)
 // straight up, the other three fingers are curled, the thumb lies along the
 // left of the palm. Each part is rasterised on its own (8 x 8 samples per
 // pixel, a pixel belongs to a part when at least half of it is covered),
-// then outlined and shaded pixel by pixel.
+// then outlined and shaded pixel by pixel. The double-resolution pointer is
+// the same layout on a 64 x 64 grid with outlines and shading two pixels
+// wide, so both look alike at their own scale.
 constexpr int kPtr = 32;
 constexpr QPoint kHotSpot(8, 1);
 
 enum Part : int { None = 0, Palm, Thumb, Pinky, Ring, Middle, Index, PartCount };
 
-using Grid = std::array<std::array<int, kPtr>, kPtr>;
+// Which part owns each pixel, row by row.
+using Grid = std::vector<std::vector<int>>;
 
 QPainterPath roundedRect(double x, double y, double w, double h, double r)
 {
@@ -334,22 +339,23 @@ std::array<QPainterPath, PartCount> handParts()
     return parts;
 }
 
-Grid rasterHand()
+Grid rasterHand(int scale)
 {
     constexpr int kSub = 8;
-    Grid owner{};
+    const int side = kPtr * scale;
+    Grid owner(side, std::vector<int>(side, None));
     const auto parts = handParts();
     // Later parts in the enum sit in front of earlier ones.
     for (int part = Palm; part < PartCount; ++part) {
-        QImage mask(kPtr * kSub, kPtr * kSub, QImage::Format_Grayscale8);
+        QImage mask(side * kSub, side * kSub, QImage::Format_Grayscale8);
         mask.fill(0);
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.scale(kSub, kSub);
+        p.scale(kSub * scale, kSub * scale);
         p.fillPath(parts[part], Qt::white);
         p.end();
-        for (int y = 0; y < kPtr; ++y) {
-            for (int x = 0; x < kPtr; ++x) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
                 int n = 0;
                 for (int sy = 0; sy < kSub; ++sy) {
                     const uchar* row = mask.constScanLine(y * kSub + sy);
@@ -375,17 +381,19 @@ bool creased(int a, int b)
     return true;
 }
 
-QImage renderHand(bool colour)
+// The pointer at `scale` pixels per grid pixel (1 or 2).
+QImage renderHand(bool colour, int scale)
 {
-    const Grid owner = rasterHand();
+    const int side = kPtr * scale;
+    const Grid owner = rasterHand(scale);
     auto at = [&](int x, int y) {
-        return (x < 0 || y < 0 || x >= kPtr || y >= kPtr) ? int(None) : owner[y][x];
+        return (x < 0 || y < 0 || x >= side || y >= side) ? int(None) : owner[y][x];
     };
 
     enum Ink { Clear, Black, White, Light };
-    std::array<std::array<Ink, kPtr>, kPtr> ink{};
-    for (int y = 0; y < kPtr; ++y) {
-        for (int x = 0; x < kPtr; ++x) {
+    std::vector<std::vector<Ink>> ink(side, std::vector<Ink>(side, Clear));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             const int me = at(x, y);
             if (me == None) {
                 ink[y][x] = Clear;
@@ -393,12 +401,14 @@ QImage renderHand(bool colour)
             }
             bool edge = false;
             for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                const int other = at(x + d.x(), y + d.y());
-                if (other == None)
-                    edge = true;
-                // A crease is one pixel wide: only the part behind draws it.
-                if (creased(me, other) && other > me)
-                    edge = true;
+                for (int k = 1; k <= scale; ++k) {
+                    const int other = at(x + d.x() * k, y + d.y() * k);
+                    if (other == None)
+                        edge = true;
+                    // A crease is one grid pixel wide: only the part behind draws it.
+                    if (creased(me, other) && other > me)
+                        edge = true;
+                }
             }
             ink[y][x] = edge ? Black : White;
         }
@@ -407,22 +417,24 @@ QImage renderHand(bool colour)
     if (colour) {
         // Shading along the right and lower edges.
         auto copy = ink;
-        for (int y = 0; y < kPtr; ++y) {
-            for (int x = 0; x < kPtr; ++x) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
                 if (copy[y][x] != White)
                     continue;
-                const bool right = x + 1 < kPtr && copy[y][x + 1] == Black;
-                const bool below = y + 1 < kPtr && copy[y + 1][x] == Black;
-                if (right || below)
-                    ink[y][x] = Light;
+                for (int k = 1; k <= scale; ++k) {
+                    const bool right = x + k < side && copy[y][x + k] == Black;
+                    const bool below = y + k < side && copy[y + k][x] == Black;
+                    if (right || below)
+                        ink[y][x] = Light;
+                }
             }
         }
     }
 
-    QImage img(kPtr, kPtr, QImage::Format_ARGB32);
+    QImage img(side, side, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
-    for (int y = 0; y < kPtr; ++y) {
-        for (int x = 0; x < kPtr; ++x) {
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             switch (ink[y][x]) {
             case Clear:
                 break;
@@ -505,16 +517,7 @@ int main(int argc, char** argv)
                  assets.filePath("druvelle.ico")) &&
          ok;
 
-    const QImage colourHand = renderHand(true);
-    const QImage monoHand = renderHand(false);
-    // The hot spot is the top pixel of the index finger outline.
-    if (colourHand.pixel(kHotSpot) != kVgaBlack ||
-        qAlpha(colourHand.pixel(kHotSpot.x(), kHotSpot.y() - 1)) != 0) {
-        std::fprintf(stderr, "iconart: hot spot (%d,%d) is not the finger tip\n", kHotSpot.x(), kHotSpot.y());
-        return 1;
-    }
-    ok = save(colourHand, assets.filePath("hand-color.png")) && ok;
-    ok = save(monoHand, assets.filePath("hand-mono.png")) && ok;
+    ok = save(renderIcon(64), assets.filePath("druvelle@2x.png")) && ok;
 
     QFile spots(assets.filePath("pointers.txt"));
     if (!spots.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -522,8 +525,23 @@ int main(int argc, char** argv)
         return 1;
     }
     QTextStream out(&spots);
-    out << "hand-color.png " << kHotSpot.x() << ' ' << kHotSpot.y() << '\n';
-    out << "hand-mono.png " << kHotSpot.x() << ' ' << kHotSpot.y() << '\n';
-    std::printf("hot spot of both pointers: %d %d\n", kHotSpot.x(), kHotSpot.y());
+    for (int scale : {1, 2}) {
+        const QImage colourHand = renderHand(true, scale);
+        const QImage monoHand = renderHand(false, scale);
+        // The hot spot is the top pixel of the index finger outline.
+        const QPoint spot = kHotSpot * scale;
+        if (colourHand.pixel(spot) != kVgaBlack || qAlpha(colourHand.pixel(spot.x(), spot.y() - 1)) != 0) {
+            std::fprintf(stderr, "iconart: hot spot (%d,%d) is not the finger tip\n", spot.x(), spot.y());
+            return 1;
+        }
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        for (const auto& [image, stem] :
+             {std::pair{colourHand, "hand-color"}, std::pair{monoHand, "hand-mono"}}) {
+            const QString name = QLatin1String(stem) + suffix + QStringLiteral(".png");
+            ok = save(image, assets.filePath(name)) && ok;
+            out << name << ' ' << spot.x() << ' ' << spot.y() << '\n';
+        }
+        std::printf("hot spot of both pointers at %dx: %d %d\n", scale, spot.x(), spot.y());
+    }
     return ok ? 0 : 1;
 }
