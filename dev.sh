@@ -13,6 +13,7 @@ packages=(
     python3-pyatspi at-spi2-core dbus-daemon                # screen-reader test over AT-SPI
     dpkg-dev file lintian desktop-file-utils appstream      # the Debian package and its checks
     qt6-wayland                                             # Wayland, and the test of a display that fails
+    weston                                                  # Wayland session test
 )
 
 install_missing() {

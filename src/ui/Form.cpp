@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 QList<Form*>& registry()
@@ -121,6 +123,34 @@ void Form::showEvent(QShowEvent* event)
     }
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepNormalState();
+}
+
+void Form::keepNormalState()
+{
+    // The windows have one size: whatever maximizes one (a title bar drawn
+    // by the toolkit, a desktop shortcut) is undone at once.
+    constexpr Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const Qt::WindowStates states = windowState();
+    if (!(states & stretched))
+        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // A Wayland compositor ends the connection if a maximized window
+        // draws itself at any other size, and it has already been told
+        // "maximized" by now: unmapping the window drops that state before
+        // it draws again, and mapping it anew shows it at its own size.
+        hide();
+        setWindowState(states & ~stretched);
+        show();
+    } else {
+        setWindowState(states & ~stretched);
+    }
+}
+
 void Form::centreOnScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -129,5 +159,8 @@ void Form::centreOnScreen()
     const QRect available = screen->availableGeometry();
     QRect frame = frameGeometry();
     frame.moveCenter(available.center());
+    // A window larger than the screen keeps its title and menu bar on it.
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
     move(frame.topLeft());
 }

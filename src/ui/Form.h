@@ -45,11 +45,13 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     template <class T> friend class FormOf;
     virtual void forgetInstance() = 0;
     void centreOnScreen();
+    void keepNormalState();
 
     QWidget* client_ = nullptr;
     bool unloading_ = false;
