@@ -8,6 +8,8 @@
 #include <QStyleOptionFocusRect>
 #include <QTextLayout>
 
+#include <algorithm>
+
 Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& background)
     : QFrame(parent)
 {
@@ -211,8 +213,13 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (!picture_.isNull())
         painter.drawPixmap(inset, inset, picture_);
     if (bordered_) {
-        painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(Qt::black));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QColor border = hasFocus() ? palette().color(QPalette::Highlight) : QColor(Qt::black);
+        // Filled, not stroked: a stroked one-pixel line lands half a pixel off
+        // at 125 % to 200 % and covers the picture's last row and column.
+        const int w = width(), h = height();
+        for (const QRect& edge :
+             {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+            painter.fillRect(edge, border);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;
@@ -329,7 +336,11 @@ ClickLabel* clickLabel(QWidget* parent, const QString& name, const QRect& geomet
 void fitWidthToText(QLabel* label)
 {
     const QFontMetrics metrics(label->font());
-    label->resize(metrics.horizontalAdvance(label->text()) + 1, label->height());
+    const QString text = label->text();
+    // The last glyph of a bold face ("r", "f") can reach a pixel past its
+    // advance: the label keeps room for all of its ink, or that pixel is cut.
+    const QRect ink = metrics.boundingRect(text);
+    label->resize(std::max(metrics.horizontalAdvance(text) + 1, ink.x() + ink.width()), label->height());
 }
 
 } // namespace Controls

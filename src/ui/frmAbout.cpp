@@ -33,7 +33,7 @@ frmAbout::frmAbout()
 
     auto* picture1 = new PictureBox(area, QStringLiteral("Picture1"), Twips::rect(120, 120, 480, 480), false);
     picture1->setPicture(ProgramIcon::picture());
-    picture1->resize(picture1->picture().size());
+    picture1->resize(picture1->picture().deviceIndependentSize().toSize());
     picture1->setAccessibleName(QStringLiteral("Druvelle"));
 
     QLabel* label2 =
