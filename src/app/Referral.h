@@ -22,6 +22,18 @@ inline const QString kFriendName = QStringLiteral("Friend's Name");
 inline const QString kFriendEmail = QStringLiteral("Friend's Email Address");
 } // namespace Placeholder
 
+// The most characters (UTF-16 units) each box of the form takes. An e-mail
+// address has at most 254; the rest is room enough for a name and a short
+// message. Percent-encoded from UTF-8 a character takes at most 9 bytes, so
+// with these limits the whole address stays below kMaxAddressBytes: a size
+// every browser hands on and common web servers take in a request line.
+namespace MaxLength {
+constexpr int kName = 100;
+constexpr int kEmail = 254;
+constexpr int kMessage = 150;
+} // namespace MaxLength
+constexpr int kMaxAddressBytes = 8192;
+
 // The five texts of the last submission, kept for the whole run.
 Referral& storedReferral();
 

@@ -42,6 +42,7 @@ frmMain::frmMain()
 
     txtQuestion_ = new QuestionBox(fraName, QStringLiteral("txtQuestion"), Twips::rect(360, 240, 6735, 855));
     txtQuestion_->setPlainText(kInitialQuestion);
+    txtQuestion_->setMaxLength(kQuestionMaxLength);
     txtQuestion_->setAccessibleName(QStringLiteral("Your question"));
 
     picMainImage_ =

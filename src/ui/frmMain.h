@@ -8,7 +8,7 @@ class Panel;
 class PictureBox;
 class QLabel;
 class QMenuBar;
-class QPlainTextEdit;
+class QuestionBox;
 
 // The window where the user asks a question and starts a consultation.
 class frmMain : public FormOf<frmMain> {
@@ -17,6 +17,9 @@ public:
     frmMain();
 
     static inline const QString kInitialQuestion = QStringLiteral("Enter Your Question Here\r\n");
+    // Room for any question; a longer paste is cut so that it cannot stall
+    // the window's text layout.
+    static constexpr int kQuestionMaxLength = 4000;
 
     // Brings one of the two offers to the front at random (start-up only).
     void CoBrand_Randomize();
@@ -34,7 +37,7 @@ private:
     bool CheckQuestion();
     void picMainImage_Click();
 
-    QPlainTextEdit* txtQuestion_ = nullptr;
+    QuestionBox* txtQuestion_ = nullptr;
     PictureBox* picMainImage_ = nullptr;
     ClickLabel* lblFullBrand_ = nullptr;
     ClickLabel* lblCobrand_ = nullptr;

@@ -119,6 +119,18 @@ frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::
     txtMessage_->setPlainText(Placeholder::kMessage + QStringLiteral("\r\n"));
     txtMessage_->setAccessibleName(Placeholder::kMessage);
 
+    using namespace modTellAFriend::MaxLength;
+    txtName_->setMaxLength(kName);
+    txtFriendName_->setMaxLength(kName);
+    txtEmail_->setMaxLength(kEmail);
+    txtFriendEmail_->setMaxLength(kEmail);
+    txtMessage_->setMaxLength(kMessage);
+    for (QLineEdit* box : {txtEmail_, txtFriendEmail_}) {
+        accepted_[box] = box->text();
+        connect(box, &QLineEdit::textEdited, this,
+                [this, box](const QString& text) { checkEmailEdit(box, text); });
+    }
+
     for (QWidget* box : {static_cast<QWidget*>(txtName_), static_cast<QWidget*>(txtEmail_),
                          static_cast<QWidget*>(txtFriendName_), static_cast<QWidget*>(txtFriendEmail_),
                          static_cast<QWidget*>(txtMessage_)})
@@ -188,10 +200,38 @@ QString frmNagScreen2::textOf(const QObject* box) const
 
 void frmNagScreen2::setTextOf(QObject* box, const QString& text)
 {
-    if (box == txtMessage_)
+    if (box == txtMessage_) {
         txtMessage_->setPlainText(text);
-    else
-        static_cast<QLineEdit*>(box)->setText(text);
+        return;
+    }
+    auto* line = static_cast<QLineEdit*>(box);
+    line->setText(text);
+    if (accepted_.contains(line))
+        accepted_[line] = text;
+}
+
+void frmNagScreen2::refuseBlank(QWidget* box)
+{
+    MessageBox::show(QStringLiteral("Email Address Cannot Contain Space"), MessageBox::Icon::Critical);
+    box->setFocus();
+}
+
+void frmNagScreen2::checkEmailEdit(QLineEdit* box, const QString& text)
+{
+    // Typed blanks never get here (the key is dropped); a paste, a drop or
+    // an input method brings them in whole: refuse the edit the same way.
+    if (!text.contains(u' ')) {
+        accepted_[box] = text;
+        return;
+    }
+    const QString before = accepted_.value(box);
+    // The cursor goes back to where the refused text went in.
+    qsizetype start = 0;
+    while (start < before.size() && start < text.size() && before.at(start) == text.at(start))
+        ++start;
+    box->setText(before);
+    box->setCursorPosition(static_cast<int>(start));
+    refuseBlank(box);
 }
 
 bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event)
@@ -215,9 +255,7 @@ bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if ((watched == txtEmail_ || watched == txtFriendEmail_) &&
             static_cast<QKeyEvent*>(event)->text() == QStringLiteral(" ")) {
-            MessageBox::show(QStringLiteral("Email Address Cannot Contain Space"),
-                             MessageBox::Icon::Critical);
-            static_cast<QWidget*>(watched)->setFocus();
+            refuseBlank(static_cast<QWidget*>(watched));
             return true;
         }
         break;

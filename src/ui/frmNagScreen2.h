@@ -2,6 +2,8 @@
 
 #include "Form.h"
 
+#include <QHash>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +31,8 @@ private:
     QString placeholderOf(const QObject* box) const;
     QString textOf(const QObject* box) const;
     void setTextOf(QObject* box, const QString& text);
+    void refuseBlank(QWidget* box);
+    void checkEmailEdit(QLineEdit* box, const QString& text);
 
     QLabel* label2_ = nullptr;
     QCheckBox* check1_ = nullptr;
@@ -38,4 +42,6 @@ private:
     QLineEdit* txtFriendEmail_ = nullptr;
     TextBox* txtMessage_ = nullptr;
     int supportMessage_ = 1;
+    // The e-mail boxes' last text without a blank, to go back to.
+    QHash<QLineEdit*, QString> accepted_;
 };

@@ -29,6 +29,8 @@ private slots:
     void addressCarriesExactlyWhatWasTyped_data();
     void addressCarriesExactlyWhatWasTyped();
     void addressWithTheHiddenMessage();
+    void fullFieldsStayUnderTheAddressLimit_data();
+    void fullFieldsStayUnderTheAddressLimit();
 };
 
 void TestReferral::checks_data()
@@ -127,6 +129,31 @@ void TestReferral::addressWithTheHiddenMessage()
         QStringLiteral("http://www.lumivex.example/vexa-refer-a-friend.php?taf1=Ann&taf2=ann%40mail.example"
                        "&taf3=Your%20Message%0D%0A&taf4=Bob&taf5=bob%40mail.example"
                        "&taf6=http%3A%2F%2Fwww.lumivex.example%2Fdruvelle%2F"));
+}
+
+void TestReferral::fullFieldsStayUnderTheAddressLimit_data()
+{
+    // The characters that grow most when percent-encoded from UTF-8.
+    QTest::addColumn<QString>("filler");
+    QTest::newRow("three UTF-8 bytes each") << QString(QChar(0xFFFF));
+    QTest::newRow("CJK") << QString::fromUtf8("李");
+    QTest::newRow("outside the BMP (two units)") << QString::fromUtf8("😀");
+    QTest::newRow("line breaks") << QStringLiteral("\r\n");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800));
+    QTest::newRow("reserved ASCII") << QStringLiteral("%");
+}
+
+void TestReferral::fullFieldsStayUnderTheAddressLimit()
+{
+    QFETCH(QString, filler);
+    using namespace modTellAFriend::MaxLength;
+    const auto full = [&](int length) { return filler.repeated(length).left(length); };
+    const Referral entries{full(kName), full(kEmail), full(kMessage), full(kName), full(kEmail)};
+    const QString address = modTellAFriend::referralAddress(entries);
+    // What the browser is handed.
+    const QByteArray handed = QUrl(address).toEncoded();
+    QVERIFY2(handed.size() < modTellAFriend::kMaxAddressBytes, QByteArray::number(handed.size()));
+    QCOMPARE(QUrlQuery(QUrl(address)).queryItems().size(), 6);
 }
 
 QTEST_APPLESS_MAIN(TestReferral)
