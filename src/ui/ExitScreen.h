@@ -4,3 +4,16 @@
 // between the two main windows hide it again as their last step.
 void ShowExitScreen();
 void HideExitScreen();
+
+// Held by a switch between the two main windows for its whole length. The
+// unloading window still asks for the exit screen (and loads it the first
+// time), but it is not put on the screen: the switch would hide it again in
+// the same moment, and under a window manager that is a flash that can take
+// the focus.
+class WindowSwitch {
+public:
+    WindowSwitch();
+    ~WindowSwitch();
+    WindowSwitch(const WindowSwitch&) = delete;
+    WindowSwitch& operator=(const WindowSwitch&) = delete;
+};

@@ -179,6 +179,7 @@ void frmDisplay::buildMenus(QMenuBar* bar)
 
 void frmDisplay::cmdBack_Click()
 {
+    const WindowSwitch switching;
     frmMain::instance().show();
     unload();
     HideExitScreen();

@@ -43,13 +43,27 @@ QString withParagraphBreak(const QString& text)
     return shown.replace(blankRun, QStringLiteral("\n"));
 }
 
+int switchesRunning = 0;
+
 } // namespace
+
+WindowSwitch::WindowSwitch()
+{
+    ++switchesRunning;
+}
+
+WindowSwitch::~WindowSwitch()
+{
+    --switchesRunning;
+}
 
 void ShowExitScreen()
 {
     if (modHelp::isEnding())
         return;
-    frmNagScreen2::instance().show();
+    frmNagScreen2& screen = frmNagScreen2::instance();
+    if (switchesRunning == 0)
+        screen.show();
 }
 
 void HideExitScreen()
