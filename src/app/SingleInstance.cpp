@@ -34,7 +34,7 @@ bool heldByLiveCopy(const QLockFile& lock, const QString& path)
     QString host;
     QString application;
     if (!lock.getLockInfo(&pid, &host, &application))
-        return info.lastModified().secsTo(QDateTime::currentDateTime()) < 5;
+        return info.isFile() && info.lastModified().secsTo(QDateTime::currentDateTime()) < 5;
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
         return true; // a copy on another machine sharing this folder: assume it lives
     return processAlive(pid);
