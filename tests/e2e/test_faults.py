@@ -4,6 +4,7 @@ is still there afterwards (unless the reminder legitimately stored today)."""
 
 import datetime
 import os
+import random
 import re
 import shutil
 import signal
@@ -115,8 +116,9 @@ class Faults(harness.DesktopTest):
         kept = setting_line(days_ago(3))
         cases = {
             # name: (settings content or None, how to break it, run as nobody)
-            "binary garbage": (b"\x00\xff[Settings\n\x01" + os.urandom(4096) + b"\n[Settings]\n" +
-                               kept.encode("latin-1"), None),
+            # The same bytes every run: garbage after the setting, NULs included.
+            "binary garbage": (b"[Settings]\n" + kept.encode("latin-1") + b"\x00\xff\x01[" +
+                               random.Random(8).randbytes(4096), None),
             "10 MB": (b"[Settings]\n" + kept.encode("latin-1") + b"[Other]\n" +
                       b"".join(b"k%07d=%s\n" % (i, b"v" * 100) for i in range(100000)), None),
             "unreadable": (("[Settings]\n" + kept).encode("latin-1"), lambda path: os.chmod(path, 0)),
