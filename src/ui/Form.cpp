@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "ProgramIcon.h"
+#include "SharedStyle.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ QList<Form*>& registry()
 
 Form::Form(Qt::WindowFlags flags) : QWidget(nullptr, flags)
 {
+    SharedStyle::install();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(ProgramIcon::icon());
     Controls::installAccessibility();
