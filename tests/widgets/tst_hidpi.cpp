@@ -130,6 +130,7 @@ private slots:
     void textsFit_data();
     void textsFit();
     void messageBoxTextsFit();
+    void picturesFollowTheScale();
     void treePicturesAreDoubleResolution();
     void iconAndPointersAreDoubleResolution();
 };
@@ -202,6 +203,25 @@ void TestHiDpi::messageBoxTextsFit()
         QVERIFY(inspected);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
     }
+}
+
+void TestHiDpi::picturesFollowTheScale()
+{
+    // Above 100 % the double-resolution pictures, at 100 % the designed ones;
+    // either way they take the same room.
+    const bool twice = qApp->devicePixelRatio() > 1.0;
+    ScriptedRandomScope random{0.7};
+    frmMain& main = frmMain::instance();
+    auto* opening = control<PictureBox>(&main, "picMainImage");
+    const QPixmap picture = opening->picture();
+    QCOMPARE(picture.devicePixelRatio(), twice ? 2.0 : 1.0);
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(125, 129));
+    const QString file =
+        twice ? QStringLiteral(":/druvelle/trees/Vine@2x.jpg") : QStringLiteral(":/druvelle/trees/Vine.jpg");
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32),
+             QImage(file).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(opening->cursor().pixmap().devicePixelRatio(), twice ? 2.0 : 1.0);
+    QCOMPARE(opening->cursor().hotSpot(), twice ? QPoint(16, 2) : QPoint(8, 1));
 }
 
 void TestHiDpi::treePicturesAreDoubleResolution()
