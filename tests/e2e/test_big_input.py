@@ -18,13 +18,23 @@ ANSWER = 5.0
 
 
 class BigInput(harness.DesktopTest):
+    def size_of(self, window):
+        try:
+            return self.desktop.window_size(window)
+        except KeyError:
+            return None  # gone between the search and the question
+
     def window_of_width(self, width, pid):
         def find():
             for window in self.desktop.windows(MAIN_TITLE, pid):
-                if self.desktop.window_size(window)[0] == width:
+                if (self.size_of(window) or (0, 0))[0] == width:
                     return window
             return None
         return find
+
+    def exit_screen(self, pid):
+        return wait_for(lambda: [w for w in self.desktop.windows(MAIN_TITLE, pid) if self.size_of(w) == EXIT_CLIENT],
+                        "the exit screen")[0]
 
     def client_point(self, window, x, y, client_height):
         left, top, _, height = self.desktop.geometry(window)
@@ -57,8 +67,7 @@ class BigInput(harness.DesktopTest):
         left, top, _, _ = self.desktop.geometry(main)
         self.desktop.click(left + 12, top + 10)  # File, Exit
         self.desktop.key("x")
-        screen = wait_for(lambda: [w for w in self.desktop.windows(MAIN_TITLE, program.pid)
-                                   if self.desktop.window_size(w) == EXIT_CLIENT], "the exit screen")[0]
+        screen = self.exit_screen(program.pid)
         left, top, _, _ = self.desktop.geometry(screen)
         # A first click on a blank spot makes it the active window, so that the
         # clicks into the boxes are moves between its controls.
@@ -124,8 +133,7 @@ class BigInput(harness.DesktopTest):
         left, top, _, _ = self.desktop.geometry(main)
         self.desktop.click(left + 12, top + 10)
         self.desktop.key("x")
-        screen = wait_for(lambda: [w for w in self.desktop.windows(MAIN_TITLE, program.pid)
-                                   if self.desktop.window_size(w) == EXIT_CLIENT], "the exit screen")[0]
+        screen = self.exit_screen(program.pid)
         wait_for(lambda: int(screen) in mapped(), "the exit screen's map")
         self.assertEqual(mapped().count(int(screen)), 1)
 
