@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace {
@@ -194,7 +195,14 @@ void frmDisplay::emptyClipboard()
 {
     // Clears the clipboard whoever owns it; if another program holds it, it
     // simply keeps its contents.
-    QApplication::clipboard()->clear(QClipboard::Clipboard);
+    QClipboard* clipboard = QApplication::clipboard();
+    // Under Wayland the formats on offer are known without asking their
+    // owner: an empty clipboard is left alone, which also keeps a session
+    // without a keyboard or mouse (nothing can be set there) quiet.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        clipboard->mimeData(QClipboard::Clipboard)->formats().isEmpty())
+        return;
+    clipboard->clear(QClipboard::Clipboard);
 }
 
 bool frmDisplay::eventFilter(QObject* watched, QEvent* event)
