@@ -22,11 +22,15 @@ QString doubleResolutionPath(const QString& path)
 
 QPixmap pixmap(const QString& resourcePath)
 {
+    return pixmap(resourcePath, doubleResolution());
+}
+
+QPixmap pixmap(const QString& resourcePath, bool twice)
+{
     // Windows come and go with every consultation; their pictures stay
     // decoded here, so a new window draws from the same pixmaps instead of
     // decoding and caching them again.
     static QHash<QString, QPixmap> decoded;
-    const bool twice = doubleResolution();
     const QString path = twice ? doubleResolutionPath(resourcePath) : resourcePath;
     auto found = decoded.constFind(path);
     if (found != decoded.constEnd())

@@ -15,5 +15,7 @@ bool doubleResolution();
 // pixel ratio 2 so that it takes the same room in a layout. Each picture is
 // decoded once and shared by every window for the rest of the run.
 QPixmap pixmap(const QString& resourcePath);
+// The same at the resolution asked for: double or designed.
+QPixmap pixmap(const QString& resourcePath, bool doubleResolution);
 
 } // namespace Artwork

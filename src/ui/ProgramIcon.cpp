@@ -2,6 +2,8 @@
 
 #include "Artwork.h"
 
+#include <QGuiApplication>
+
 namespace ProgramIcon {
 
 QIcon icon()
@@ -29,10 +31,13 @@ namespace HandPointer {
 namespace {
 
 // The X server shows a pointer's picture pixel for pixel, and takes its hot
-// spot, the finger tip, in the picture's own pixels.
+// spot, the finger tip, in the picture's own pixels. So the pointer is the
+// one whose size is nearer the screen's scale: the designed one up to 150 %,
+// where the double-resolution one would be far too large.
 QCursor hand(const QString& resourcePath)
 {
-    const QPixmap picture = Artwork::pixmap(resourcePath);
+    const bool twice = qGuiApp->devicePixelRatio() >= 1.5;
+    const QPixmap picture = Artwork::pixmap(resourcePath, twice);
     const int scale = qRound(picture.devicePixelRatio());
     return QCursor(picture, 8 * scale, 1 * scale);
 }

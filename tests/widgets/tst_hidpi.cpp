@@ -220,8 +220,10 @@ void TestHiDpi::picturesFollowTheScale()
         twice ? QStringLiteral(":/druvelle/trees/Vine@2x.jpg") : QStringLiteral(":/druvelle/trees/Vine.jpg");
     QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32),
              QImage(file).convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(opening->cursor().pixmap().devicePixelRatio(), twice ? 2.0 : 1.0);
-    QCOMPARE(opening->cursor().hotSpot(), twice ? QPoint(16, 2) : QPoint(8, 1));
+    // The pointer is shown pixel for pixel: the size nearer the scale.
+    const bool twicePointer = qApp->devicePixelRatio() >= 1.5;
+    QCOMPARE(opening->cursor().pixmap().devicePixelRatio(), twicePointer ? 2.0 : 1.0);
+    QCOMPARE(opening->cursor().hotSpot(), twicePointer ? QPoint(16, 2) : QPoint(8, 1));
 }
 
 void TestHiDpi::treePicturesAreDoubleResolution()
