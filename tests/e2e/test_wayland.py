@@ -233,6 +233,14 @@ class Wayland(unittest.TestCase):
             desktop.key(shortcut)
             self.assert_still_drawing(session, app, shortcut)
 
+        # The About window, modal over the main window.
+        main = session.wait_window(app, "push button", "Click to consult the oracle", "the main window")
+        session.press_without_waiting(named(main, "menu item", "About Software"))
+        about = session.wait_window(app, "push button", "OK", "the About window")
+        desktop.key("super+shift+m")
+        session.press(named(about, "push button", "OK"))
+        self.assert_still_drawing(session, app, "after the About window")
+
         # A consultation, and the reading window maximized too.
         main = session.wait_window(app, "push button", "Click to consult the oracle", "the main window")
         session.press(named(main, "push button", "Click to consult the oracle"))
