@@ -189,6 +189,13 @@ class Faults(harness.DesktopTest):
     # The single-copy lock -------------------------------------------------
     def runtime_env(self, runtime):
         env = dict(self.desktop.env)
+        # A private temporary folder, shared like /tmp: the lock's fallbacks
+        # (Qt's runtime-<user> folder and the per-user name) then meet no
+        # copy started by anything else on the machine.
+        shared_tmp = tempfile.mkdtemp(prefix="druvelle-tmp-")
+        self.addCleanup(shutil.rmtree, shared_tmp, True)
+        os.chmod(shared_tmp, 0o1777)
+        env["TMPDIR"] = shared_tmp
         if runtime is None:
             del env["XDG_RUNTIME_DIR"]
         else:
