@@ -297,6 +297,14 @@ void setBackground(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
+void setButtonFace(QWidget* button, const QColor& face, const QColor& text)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, text);
+    button->setPalette(palette);
+}
+
 namespace {
 
 void style(QLabel* label, const QString& name, const QRect& geometry, const QString& text, const QFont& font,

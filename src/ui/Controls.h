@@ -16,6 +16,7 @@ public:
     Panel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& background);
     void setCaption(const QString& caption, const QFont& font, const QColor& colour);
     QString caption() const { return caption_; }
+    QColor captionColour() const { return captionColour_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -118,5 +119,7 @@ void fitWidthToText(QLabel* label);
 
 void setTextColour(QWidget* widget, const QColor& colour);
 void setBackground(QWidget* widget, const QColor& colour);
+// A push button with a designed face colour and the text colour that goes with it.
+void setButtonFace(QWidget* button, const QColor& face, const QColor& text);
 
 } // namespace Controls

@@ -30,6 +30,9 @@ Form::Form(Qt::WindowFlags flags) : QWidget(nullptr, flags)
     SharedStyle::install();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(ProgramIcon::icon());
+    // The designed layout keeps its meaning in right-to-left languages too:
+    // the panels' order and the pictures beside their texts stay as drawn.
+    setLayoutDirection(Qt::LeftToRight);
     Controls::installAccessibility();
     registry().append(this);
 }
@@ -117,6 +120,9 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Every focused control shows its focus mark from the start, not only
+    // once Tab has been pressed: the keyboard user must see where it is.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     // Each load starts centred; a window hidden and shown again stays where
     // the user left it.
     if (!centred_ && !event->spontaneous()) {

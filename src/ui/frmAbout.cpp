@@ -81,9 +81,7 @@ frmAbout::frmAbout()
     cmdOK_->setFont(Fonts::dialog());
     cmdOK_->setDefault(true);
     cmdOK_->setAutoDefault(true);
-    QPalette grey = cmdOK_->palette();
-    grey.setColor(QPalette::Button, Colours::kButtonGrey);
-    cmdOK_->setPalette(grey);
+    Controls::setButtonFace(cmdOK_, Colours::kButtonGrey, Colours::kDarkText);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { unload(); });
     cmdOK_->setFocus();
 }

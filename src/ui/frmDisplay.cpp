@@ -89,9 +89,7 @@ frmDisplay::frmDisplay()
     cmdBack_->setGeometry(Twips::rect(11880, 160, 1215, 375));
     cmdBack_->setFont(Fonts::verdana(8.25, true));
     cmdBack_->setAutoDefault(true);
-    QPalette grey = cmdBack_->palette();
-    grey.setColor(QPalette::Button, Colours::kButtonGrey);
-    cmdBack_->setPalette(grey);
+    Controls::setButtonFace(cmdBack_, Colours::kButtonGrey, Colours::kDarkText);
     connect(cmdBack_, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
 
     // Nothing reorders them here: the co-brand offer stays in front.
@@ -148,10 +146,12 @@ void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int lef
     panel.characteristics->setReadOnly(true);
     panel.characteristics->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     panel.characteristics->setAccessibleName(caption + QStringLiteral(": characteristics"));
+    // The Future's box keeps the system's colours; the white boxes keep the
+    // text colour they were designed with, whatever the theme.
     QPalette boxPalette = panel.characteristics->palette();
-    boxPalette.setColor(QPalette::Base,
-                        future ? QApplication::palette().color(QPalette::Base) : QColor(Qt::white));
-    boxPalette.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
+    const QPalette system = QApplication::palette();
+    boxPalette.setColor(QPalette::Base, future ? system.color(QPalette::Base) : QColor(Qt::white));
+    boxPalette.setColor(QPalette::Text, future ? system.color(QPalette::Text) : Colours::kDarkText);
     panel.characteristics->setPalette(boxPalette);
 
     // Whatever the mouse copies from a reading does not stay on the clipboard.

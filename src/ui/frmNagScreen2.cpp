@@ -1,5 +1,6 @@
 #include "frmNagScreen2.h"
 
+#include "Colours.h"
 #include "Controls.h"
 #include "ExitScreen.h"
 #include "Fonts.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShowEvent>
 
 namespace {
 
@@ -84,14 +86,14 @@ frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::
     picture1->setFocusable(true);
     picture1->setAccessibleName(QStringLiteral("Druvelle"));
 
-    QLabel* label1 = Controls::label(area, QStringLiteral("Label1"), Twips::rect(1080, 240, 4920, 435),
-                                     QStringLiteral("Druvelle v1.10"), Fonts::msSansSerif(18),
-                                     palette().color(QPalette::WindowText));
+    // The default text colour, as on the white the window is designed with.
+    QLabel* label1 =
+        Controls::label(area, QStringLiteral("Label1"), Twips::rect(1080, 240, 4920, 435),
+                        QStringLiteral("Druvelle v1.10"), Fonts::msSansSerif(18), Colours::kDarkText);
     label1->adjustSize();
 
     label2_ = Controls::label(area, QStringLiteral("Label2"), Twips::rect(120, 840, 6975, 1095),
-                              MakerTexts::supportMessage(1), Fonts::verdana(9.75, true),
-                              palette().color(QPalette::WindowText));
+                              MakerTexts::supportMessage(1), Fonts::verdana(9.75, true), Colours::kDarkText);
     label2_->setWordWrap(true);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -103,7 +105,8 @@ frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::
     Controls::setTextColour(check1_, QColor(0, 0, 192));
     connect(check1_, &QCheckBox::clicked, this, &frmNagScreen2::Check1_Click);
 
-    auto* cmdClose = new QPushButton(QStringLiteral("E&xit"), area);
+    cmdClose_ = new QPushButton(QStringLiteral("E&xit"), area);
+    QPushButton* cmdClose = cmdClose_;
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(Twips::rect(6000, 2760, 1245, 375));
     cmdClose->setFont(Fonts::dialog());
@@ -169,6 +172,15 @@ frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     cmdClose->setFocus();
+}
+
+void frmNagScreen2::showEvent(QShowEvent* event)
+{
+    FormOf<frmNagScreen2>::showEvent(event);
+    // Each showing starts on Exit, so Enter ends the program and a stray
+    // Space cannot tick the box that opens the browser.
+    if (!event->spontaneous())
+        cmdClose_->setFocus();
 }
 
 void frmNagScreen2::Form_Load()

@@ -24,6 +24,7 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Check1_Click(bool ticked);
@@ -36,6 +37,7 @@ private:
 
     QLabel* label2_ = nullptr;
     QCheckBox* check1_ = nullptr;
+    QPushButton* cmdClose_ = nullptr;
     QLineEdit* txtName_ = nullptr;
     QLineEdit* txtEmail_ = nullptr;
     QLineEdit* txtFriendName_ = nullptr;
