@@ -1,6 +1,7 @@
 #include "support/RecordingOpener.h"
 #include "support/Session.h"
 #include "support/Windows.h"
+#include "ui/ExitScreen.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
@@ -114,9 +115,15 @@ void TestKeyboard::exitScreenStartsOnExit()
         frmDisplay* reading = frmDisplay::loaded();
         QVERIFY(reading);
         QVERIFY(QTest::qWaitForWindowActive(reading));
-        // Wherever the focus was left while the exit screen was hidden, it
-        // starts on Exit when the screen next comes up.
-        control(frmNagScreen2::loaded(), "Check1")->setFocus();
+        // A window manager may activate the exit screen while the switch
+        // shows it for a moment; hiding it then moves its focus along.
+        frmNagScreen2* screen = frmNagScreen2::loaded();
+        screen->show();
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        HideExitScreen();
+        reading->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(reading));
         QTest::keyClick(control(reading, "cmdBack"), Qt::Key_Return);
         flushDeletes();
         main = frmMain::loaded();
