@@ -115,8 +115,9 @@ void TestKeyboard::exitScreenStartsOnExit()
         frmDisplay* reading = frmDisplay::loaded();
         QVERIFY(reading);
         QVERIFY(QTest::qWaitForWindowActive(reading));
-        // A window manager may activate the exit screen while the switch
-        // shows it for a moment; hiding it then moves its focus along.
+        // Should the exit screen ever be shown, activated and hidden again
+        // before it is needed, hiding it moves its focus along; it must
+        // still come up on Exit.
         frmNagScreen2* screen = frmNagScreen2::loaded();
         screen->show();
         screen->activateWindow();
