@@ -14,6 +14,7 @@ packages=(
     dpkg-dev file lintian desktop-file-utils appstream      # the Debian package and its checks
     qt6-wayland                                             # Wayland, and the test of a display that fails
     weston                                                  # Wayland session test
+    libxcb-damage0-dev libxcb-xtest0-dev                     # benchmark: paints seen from outside, clicks
 )
 
 install_missing() {
