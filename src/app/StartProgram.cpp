@@ -8,6 +8,7 @@
 
 #include "../oracle/Random.h"
 #include "../ui/MessageBox.h"
+#include "../ui/Warmup.h"
 #include "../ui/frmMain.h"
 #include "../web/Help.h"
 
@@ -56,5 +57,6 @@ int StartProgram(QApplication& application)
     frmMain& main = frmMain::instance();
     main.show();
     main.CoBrand_Randomize();
+    Warmup::afterFirstPaint(main);
     return application.exec();
 }

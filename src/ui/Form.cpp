@@ -34,7 +34,6 @@ Form::Form(Qt::WindowFlags flags) : QWidget(nullptr, flags)
     // the panels' order and the pictures beside their texts stay as drawn.
     setLayoutDirection(Qt::LeftToRight);
     Controls::installAccessibility();
-    registry().append(this);
 }
 
 Form::~Form()
@@ -46,6 +45,11 @@ Qt::WindowFlags Form::fixedWindowFlags()
 {
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
            Qt::WindowCloseButtonHint;
+}
+
+void Form::enterLoaded()
+{
+    registry().append(this);
 }
 
 QList<Form*> Form::loadedForms()

@@ -3,11 +3,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 class QMenuBar;
 
 // A window that exists at most once and is reached through its one instance.
 // The first use creates it and runs Form_Load; unloading runs Form_Unload and
-// discards it, so the next use starts again from the design.
+// discards it, so the next use starts again from the design. A window may be
+// built ahead of that use (prepare()): it then waits hidden and unloaded, and
+// the first use takes it over and only then loads it.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +54,7 @@ protected:
 private:
     template <class T> friend class FormOf;
     virtual void forgetInstance() = 0;
+    void enterLoaded();
     void centreOnScreen();
     void keepNormalState();
 
@@ -64,11 +69,21 @@ public:
     static T& instance()
     {
         if (!current_) {
-            current_ = new T;
+            current_ = prepared_ ? std::exchange(prepared_, nullptr) : new T;
+            static_cast<Form*>(current_)->enterLoaded();
             static_cast<Form*>(current_)->Form_Load();
         }
         return *current_;
     }
+    // Builds the window now, hidden, so that its first use costs only its
+    // load; it is not loaded until then. Does nothing while it is loaded.
+    static void prepare()
+    {
+        if (!current_ && !prepared_)
+            prepared_ = new T;
+    }
+    // The window built ahead and not yet taken over, else null.
+    static T* prepared() { return prepared_; }
     // The window if it is loaded, else null.
     static T* loaded() { return current_; }
     static void unloadIfLoaded()
@@ -86,6 +101,9 @@ private:
     {
         if (current_ == this)
             current_ = nullptr;
+        if (prepared_ == this)
+            prepared_ = nullptr;
     }
     static inline T* current_ = nullptr;
+    static inline T* prepared_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "SharedParts.h"
 #include "TextBox.h"
 #include "Twips.h"
+#include "Warmup.h"
 #include "frmMain.h"
 
 #include "../web/Help.h"
@@ -16,9 +17,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QImage>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 
 namespace {
 
@@ -166,6 +170,46 @@ void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int lef
     }
 }
 
+namespace {
+
+// Draws a text wrapped at a width, as a label or a text box would, every
+// line over the first: only the glyphs matter, not the picture.
+void drawWrapped(QPainter& painter, const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    layout.draw(&painter, QPointF(0, 0));
+}
+
+} // namespace
+
+void frmDisplay::warmUpTexts(TreeNumber tree) const
+{
+    const ReadingPanel& panel = panels_[Past];
+    const TreeSign sign = TreeCatalogue::sign(tree);
+    const auto text = [](std::string_view value) { return QString::fromLatin1(value.data(), value.size()); };
+
+    const QPlainTextEdit* box = panel.characteristics;
+    const int boxWidth = box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
+    QImage canvas(QSize(boxWidth, 32), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    drawWrapped(painter, text(sign.TreeName), panel.treeName->font(), boxWidth);
+    const QString values =
+        QStringList{text(sign.Keywords),    text(sign.RulingPlanet),  text(sign.RulingAnimal),
+                    text(sign.OghamTerm),   text(sign.LuckyColor),    text(sign.LuckyMonth),
+                    text(sign.LuckyLetter), text(sign.LuckyGemstone), text(sign.LuckyFlower)}
+            .join(u' ');
+    drawWrapped(painter, values, panel.keywords->font(), boxWidth);
+    drawWrapped(painter, text(sign.Characteristics), box->font(), boxWidth);
+}
+
 void frmDisplay::buildMenus(QMenuBar* bar)
 {
     QMenu* file = Menus::menu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File"));
@@ -184,6 +228,8 @@ void frmDisplay::cmdBack_Click()
     frmMain::instance().show();
     unload();
     HideExitScreen();
+    if (frmMain* main = frmMain::loaded())
+        Warmup::afterFirstPaint(*main);
 }
 
 void frmDisplay::Form_Unload()

@@ -2,6 +2,8 @@
 
 #include "Form.h"
 
+#include "../oracle/TreeCatalogue.h"
+
 #include <array>
 
 class ClickLabel;
@@ -41,6 +43,11 @@ public:
 
     frmDisplay();
     const ReadingPanel& panel(PanelIndex index) const { return panels_[index]; }
+
+    // Lays out and draws one tree's texts off the screen in this window's
+    // fonts and widths, so that the fonts are loaded and the glyphs drawn
+    // once before a reading shows them. Changes nothing in the window.
+    void warmUpTexts(TreeNumber tree) const;
 
 protected:
     void Form_Unload() override;
