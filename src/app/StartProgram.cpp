@@ -7,7 +7,9 @@
 #include "UpdateReminder.h"
 
 #include "../oracle/Random.h"
+#include "../ui/Fonts.h"
 #include "../ui/MessageBox.h"
+#include "../ui/ProgramIcon.h"
 #include "../ui/Warmup.h"
 #include "../ui/frmMain.h"
 #include "../web/Help.h"
@@ -43,6 +45,10 @@ void CheckUpdateReminder()
 
 int StartProgram(QApplication& application)
 {
+    // The program icon is decoded while the font configuration is still
+    // being read; nothing may use a font before that is done.
+    ProgramIcon::icon();
+    Fonts::awaitConfiguration();
     const EndOnSignal endOnSignal([] { modHelp::EndProgram(); });
     // Lives until the process ends, holding the lock.
     static SingleInstance instance(SingleInstance::lockPathsFor(executableBaseName()));

@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 #endif
+    Fonts::startReadingConfiguration();
     DisplayOpening opening;
     QApplication application(argc, argv);
     opening.done();

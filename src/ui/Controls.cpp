@@ -53,30 +53,39 @@ bool ClickTracker::release(const QMouseEvent* event, const QRect& area)
     return click;
 }
 
-template <class Visit> int TextLabel::layOut(Visit&& visitLine) const
+const TextLabel::Lines& TextLabel::lines() const
 {
-    QString text = this->text();
-    text.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(text, font());
-    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    if (lines_.layout && lines_.text == text() && lines_.font == font() && lines_.width == width() &&
+        lines_.alignment == horizontal)
+        return lines_;
+
+    lines_.text = text();
+    lines_.font = font();
+    lines_.width = width();
+    lines_.alignment = horizontal;
+    QString shown = lines_.text;
+    shown.replace(u'\n', QChar::LineSeparator);
+    lines_.layout = std::make_unique<QTextLayout>(shown, lines_.font);
+    QTextOption option(horizontal);
     option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    const QFontMetrics metrics(font());
+    lines_.layout->setTextOption(option);
+    const QFontMetrics metrics(lines_.font);
     int y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width());
+    lines_.layout->beginLayout();
+    for (QTextLine line = lines_.layout->createLine(); line.isValid(); line = lines_.layout->createLine()) {
+        line.setLineWidth(lines_.width);
         line.setPosition(QPointF(0, y));
         y += metrics.height();
     }
-    layout.endLayout();
-    visitLine(layout);
-    return y;
+    lines_.layout->endLayout();
+    lines_.height = y;
+    return lines_;
 }
 
 int TextLabel::wrappedHeight() const
 {
-    return layOut([](const QTextLayout&) {});
+    return lines().height;
 }
 
 void TextLabel::paintEvent(QPaintEvent* event)
@@ -87,7 +96,7 @@ void TextLabel::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    layOut([&](const QTextLayout& layout) { layout.draw(&painter, QPointF(0, 0)); });
+    lines().layout->draw(&painter, QPointF(0, 0));
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)

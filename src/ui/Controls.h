@@ -5,6 +5,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QTextLayout>
+
+#include <memory>
 
 class QPlainTextEdit;
 
@@ -51,7 +54,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    template <class Visit> int layOut(Visit&& visitLine) const;
+    // The wrapped lines, laid out again only when what they depend on changes:
+    // shaping a text costs far more than drawing it.
+    struct Lines {
+        QString text;
+        QFont font;
+        int width = -1;
+        Qt::Alignment alignment;
+        int height = 0;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    const Lines& lines() const;
+    mutable Lines lines_;
 };
 
 // A label that reports a click and shows the hand pointer.

@@ -4,6 +4,12 @@
 
 #include <QApplication>
 
+#if DRUVELLE_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+#endif
+
 namespace Fonts {
 
 void installSubstitutes()
@@ -13,6 +19,35 @@ void installSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+}
+
+namespace {
+
+#if DRUVELLE_HAVE_FONTCONFIG
+std::future<void>& configurationRead()
+{
+    static std::future<void> read;
+    return read;
+}
+#endif
+
+} // namespace
+
+void startReadingConfiguration()
+{
+#if DRUVELLE_HAVE_FONTCONFIG
+    // The toolkit's font database starts with the same call, which then
+    // finds the configuration loaded.
+    configurationRead() = std::async(std::launch::async, [] { FcInit(); });
+#endif
+}
+
+void awaitConfiguration()
+{
+#if DRUVELLE_HAVE_FONTCONFIG
+    if (configurationRead().valid())
+        configurationRead().wait();
+#endif
 }
 
 namespace {

@@ -25,6 +25,7 @@ class Steps : public QObject {
 public:
     explicit Steps(Form& window) : QObject(&window), window_(&window)
     {
+        setObjectName(QStringLiteral("warmUp"));
         steps_.push_back([] { frmNagScreen2::prepare(); });
         steps_.push_back([] { frmDisplay::prepare(); });
         // Lays out and draws the whole window once, off the screen, a strip
