@@ -15,6 +15,7 @@ packages=(
     qt6-wayland                                             # Wayland, and the test of a display that fails
     weston                                                  # Wayland session test
     libxcb-damage0-dev libxcb-xtest0-dev                     # benchmark: paints seen from outside, clicks
+    libfontconfig-dev                                       # the font configuration read while Qt starts
 )
 
 install_missing() {
