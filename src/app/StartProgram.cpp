@@ -45,14 +45,15 @@ void CheckUpdateReminder()
 
 int StartProgram(QApplication& application)
 {
+    const EndOnSignal endOnSignal([] { modHelp::EndProgram(); });
+    // Lives until the process ends, holding the lock.
+    static SingleInstance instance(SingleInstance::lockPathsFor(executableBaseName()));
+    const SingleInstance::Outcome outcome = instance.acquire();
     // The program icon is decoded while the font configuration is still
     // being read; nothing may use a font before that is done.
     ProgramIcon::icon();
     Fonts::awaitConfiguration();
-    const EndOnSignal endOnSignal([] { modHelp::EndProgram(); });
-    // Lives until the process ends, holding the lock.
-    static SingleInstance instance(SingleInstance::lockPathsFor(executableBaseName()));
-    if (instance.acquire() == SingleInstance::Outcome::AnotherCopy) {
+    if (outcome == SingleInstance::Outcome::AnotherCopy) {
         MessageBox::show(QStringLiteral("Application is already running"), MessageBox::Icon::Information);
         modHelp::EndProgram();
         return 0;
