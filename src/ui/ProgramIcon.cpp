@@ -8,12 +8,14 @@ namespace ProgramIcon {
 
 QIcon icon()
 {
+    // The windows carry the 32 x 32 icon and its double-resolution drawing
+    // only: the X11 plugin decodes and sends every size an icon holds when a
+    // window is shown, and the desktop takes the larger sizes from the icon
+    // theme the package installs.
     static const QIcon programIcon = [] {
         QIcon built;
         built.addFile(QStringLiteral(":/druvelle/druvelle.png"), QSize(32, 32));
-        for (int side : {16, 24, 48, 64, 128, 256})
-            built.addFile(QStringLiteral(":/druvelle/icons/hicolor/%1x%1/apps/druvelle.png").arg(side),
-                          QSize(side, side));
+        built.addFile(QStringLiteral(":/druvelle/druvelle@2x.png"), QSize(64, 64));
         return built;
     }();
     return programIcon;

@@ -6,7 +6,7 @@
 
 namespace ProgramIcon {
 
-// The program's icon, at every size the desktop may ask for.
+// The program's window icon: 32 x 32, and 64 x 64 for scaled screens.
 QIcon icon();
 // The 32 x 32 picture shown inside windows.
 QPixmap picture();
