@@ -16,6 +16,7 @@ packages=(
     weston                                                  # Wayland session test
     libxcb-damage0-dev libxcb-xtest0-dev                     # benchmark: paints seen from outside, clicks
     libfontconfig-dev                                       # the font configuration read while Qt starts
+    clang libclang-rt-14-dev valgrind                       # fuzz targets, memory checks
 )
 
 install_missing() {
@@ -32,8 +33,22 @@ install_missing() {
 }
 
 build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build build
+}
+
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzz targets built by clang: builds of their own, whose tests join
+# the plain build's CTest run (as asan_* and fuzz_*) so that one run ends on
+# one summary line.
+build_checked() {
+    echo "== build-asan"
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRUVELLE_SANITIZE=ON >/dev/null
+    cmake --build build-asan
+    echo "== build-fuzz"
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DDRUVELLE_FUZZ=ON >/dev/null
+    cmake --build build-fuzz
 }
 
 case "${1:-}" in
@@ -49,7 +64,8 @@ start)
     ;;
 test)
     install_missing
-    build
+    build -DDRUVELLE_JOINED_BUILDS="asan_=$PWD/build-asan;fuzz_=$PWD/build-fuzz"
+    build_checked
     cd build
     set +e
     ctest --output-on-failure --timeout 300 2>&1 | tee ctest.log

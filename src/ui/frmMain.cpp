@@ -13,6 +13,7 @@
 #include "Twips.h"
 #include "frmDisplay.h"
 
+#include "../app/Question.h"
 #include "../oracle/OghamOracle.h"
 #include "../oracle/Random.h"
 #include "../web/Help.h"
@@ -113,7 +114,7 @@ void frmMain::CoBrand_Randomize()
 
 bool frmMain::CheckQuestion()
 {
-    if (!txtQuestion_->toPlainText().isEmpty())
+    if (Question::isAsked(txtQuestion_->toPlainText()))
         return true;
     MessageBox::show(QStringLiteral("Plese Enter Your Question"), MessageBox::Icon::Information);
     txtQuestion_->setFocus();

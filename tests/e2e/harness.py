@@ -3,6 +3,7 @@ settings and runtime folders and a stub browser that records the addresses
 it is asked to open. Drives it with xdotool and reads the clipboard with xclip."""
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -14,6 +15,10 @@ import unittest
 MAIN_TITLE = "Druvelle v1.10"
 MAIN_CLIENT = (496, 353)  # the main window's client area in pixels
 TIMEOUT = 15.0
+# What a sanitized build of the program prints when it finds a fault, and the
+# exit status its options give it (tests/sanitizers/environment.cmake).
+SANITIZER_REPORT = re.compile(r"==\d+==ERROR: \w+Sanitizer|runtime error: |SUMMARY: \w+Sanitizer")
+SANITIZER_STATUS = 23
 
 
 def wait_for(condition, what, timeout=TIMEOUT):
@@ -76,10 +81,13 @@ class Desktop:
         self.processes = []
 
     def close(self):
+        reports = []
         for process in self.processes:
             if process.poll() is None:
                 process.kill()
                 process.wait()
+            if process.args[0] == self.program:
+                reports += self.sanitizer_reports(process)
             for stream in (process.stdin, process.stdout):
                 if stream:
                     stream.close()
@@ -87,6 +95,29 @@ class Desktop:
         self.xvfb.terminate()
         self.xvfb.wait()
         shutil.rmtree(self.root, ignore_errors=True)
+        if reports:
+            raise AssertionError("sanitizer report from the program:\n" + "\n".join(reports))
+
+    @staticmethod
+    def sanitizer_reports(process):
+        """What is left unread of an ended program's output, when it holds a
+        sanitizer report or the program ended with the sanitizers' status."""
+        output = b""
+        if process.stdout and not process.stdout.closed:
+            fd = process.stdout.fileno()
+            os.set_blocking(fd, False)  # a detached browser stub may still hold the pipe
+            try:
+                while True:
+                    chunk = os.read(fd, 65536)
+                    if not chunk:
+                        break
+                    output += chunk
+            except BlockingIOError:
+                pass
+        text = output.decode(errors="replace")
+        if SANITIZER_REPORT.search(text) or process.returncode == SANITIZER_STATUS:
+            return ["pid %d, status %d:\n%s" % (process.pid, process.returncode, text)]
+        return []
 
     # The program ---------------------------------------------------------
     def start(self):

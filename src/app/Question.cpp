@@ -1,0 +1,10 @@
+#include "Question.h"
+
+namespace Question {
+
+bool isAsked(const QString& text)
+{
+    return !text.isEmpty();
+}
+
+} // namespace Question

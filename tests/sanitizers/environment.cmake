@@ -1,0 +1,22 @@
+# In a sanitized build every test runs with these options: the first report
+# ends the process with status 23, which fails the test; the end-to-end
+# scripts pass them on to the program they start and look for the same status
+# and report on its output.
+if(NOT DRUVELLE_SANITIZE)
+    return()
+endif()
+
+set(sanitizer_status 23)
+set(sanitizer_environment
+    "ASAN_OPTIONS=halt_on_error=1:exitcode=${sanitizer_status}:detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
+    "LSAN_OPTIONS=exitcode=${sanitizer_status}:suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=halt_on_error=1:exitcode=${sanitizer_status}:print_stacktrace=1")
+
+# Runs when this folder's CMakeLists.txt ends, so that it sees every test.
+function(druvelle_sanitizer_environment)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${sanitizer_environment})
+    endforeach()
+endfunction()
+cmake_language(DEFER CALL druvelle_sanitizer_environment)
