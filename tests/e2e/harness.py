@@ -154,14 +154,19 @@ class Desktop:
         wait_for(lambda: not self.windows(title, pid), "no window '%s'" % title)
 
     def geometry(self, window):
+        """Position and size, or None when the window has gone meanwhile."""
         values = {}
         for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
             key, _, value = line.partition("=")
             values[key] = int(value)
+        if "X" not in values:
+            return None
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
     def window_size(self, window):
-        return self.geometry(window)[2:]
+        """The size, or (0, 0) for a window that has gone since it was found."""
+        geometry = self.geometry(window)
+        return geometry[2:] if geometry else (0, 0)
 
     def click_client(self, window, x, y):
         """Clicks at a point of the window's client area (below its menu bar)."""

@@ -73,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzedDataProvider input(data, size);
     const QLocale locale(
         QString::fromLatin1(kLocales[input.ConsumeIntegralInRange<size_t>(0, std::size(kLocales) - 1)]));
+    const QLocale later(
+        QString::fromLatin1(kLocales[input.ConsumeIntegralInRange<size_t>(0, std::size(kLocales) - 1)]));
     // Any day with a four-digit year.
     const QDate first(1000, 1, 1);
     const QDate today =
@@ -107,9 +109,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(store.writes == 1, "a first start stores the day");
         require(storedDay(store, locale) == today, "the stored day reads back as itself",
                 locale.name() + " " + today.toString(Qt::ISODate) + " " + store.read(durationKey()));
+        require(storedDay(store, later) == today, "the stored day reads back as itself under another locale",
+                locale.name() + " > " + later.name() + " " + today.toString(Qt::ISODate));
         const Run again = remind(store, today.addDays(14), locale);
         require(again.questions == 0 && store.writes == 1, "fourteen days later it is still quiet");
     }
+
+    // A day stored by earlier versions, in the locale's own form, still reads
+    // back under that locale.
+    const QString earlier = QLocale::c().toString(today, DateText::format(locale));
+    require(DateText::read(earlier, locale) == today, "a day in the locale's form reads back as itself",
+            locale.name() + " " + earlier);
 
     // The character shift gives back every text it can hold.
     QString shiftable;

@@ -18,5 +18,11 @@ function(druvelle_sanitizer_environment)
     foreach(test IN LISTS tests)
         set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${sanitizer_environment})
     endforeach()
+    # The package test checks what is shipped: an instrumented program names
+    # its build folder, so the sanitized suite joined to the plain run leaves
+    # it out (tests/joined).
+    if(TEST e2e_package)
+        set_property(TEST e2e_package APPEND PROPERTY LABELS plain_build_only)
+    endif()
 endfunction()
 cmake_language(DEFER CALL druvelle_sanitizer_environment)
