@@ -1,6 +1,7 @@
 // The tell-a-friend form: whatever is typed into its five boxes, the checks
 // neither crash nor hang, and an address built from entries parses back into
-// exactly the script's six keys, each with the value as it was typed.
+// exactly the script's six keys, each with the value as it was typed; the
+// address the form sends stays under the size web servers take.
 
 #include "Require.h"
 
@@ -19,10 +20,20 @@ using namespace modTellAFriend;
 
 namespace {
 
-QString typed(FuzzedDataProvider& input)
+QString typedText(FuzzedDataProvider& input)
 {
-    const std::string bytes = input.ConsumeRandomLengthString(2048);
+    const std::string bytes = input.ConsumeRandomLengthString(4096);
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+// What a box of the form holds of a typed text: at most its limit, cut
+// between characters.
+QString held(const QString& text, int limit)
+{
+    QString kept = text.left(limit);
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    return kept;
 }
 
 QString withoutOuterBlanks(QString text)
@@ -34,7 +45,7 @@ QString withoutOuterBlanks(QString text)
     return text;
 }
 
-void requireAddressCarries(const Referral& entries)
+QString requireAddressCarries(const Referral& entries)
 {
     const QString address = referralAddress(entries);
     const QUrl url(address, QUrl::StrictMode);
@@ -52,13 +63,18 @@ void requireAddressCarries(const Referral& entries)
         {QStringLiteral("taf5"), entries.friendEmail},
         {QStringLiteral("taf6"), folder},
     }};
-    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    // Values are decoded as the page script does: percent escapes to bytes,
+    // bytes as UTF-8. (QUrl's own full decoding leaves Unicode noncharacters
+    // such as U+7FFFF escaped, which says nothing about the address.)
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyEncoded);
     require(items.size() == qsizetype(expected.size()), "exactly six keys", address);
     for (size_t i = 0; i < expected.size(); ++i) {
         require(items[i].first == expected[i].first, "the keys are taf1 to taf6 in order", address);
-        require(items[i].second == expected[i].second, "each value decodes to what was typed",
-                expected[i].first + ": " + items[i].second + " != " + expected[i].second);
+        const QString value = QString::fromUtf8(QByteArray::fromPercentEncoding(items[i].second.toLatin1()));
+        require(value == expected[i].second, "each value decodes to what was typed",
+                expected[i].first + ": " + value + " != " + expected[i].second);
     }
+    return address;
 }
 
 } // namespace
@@ -66,31 +82,35 @@ void requireAddressCarries(const Referral& entries)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const Referral entries{typed(input), typed(input), typed(input), typed(input), typed(input)};
+    const Referral typed{typedText(input), typedText(input), typedText(input), typedText(input),
+                         typedText(input)};
+    // Whatever the builder is given, it keeps every value intact.
+    requireAddressCarries(typed);
 
-    // What the form submits: the entries without their outer blanks.
-    const Referral submitted = trimmed(entries);
+    using namespace MaxLength;
+    const Referral boxes{held(typed.name, kName), held(typed.email, kEmail), held(typed.message, kMessage),
+                         held(typed.friendName, kName), held(typed.friendEmail, kEmail)};
+
+    // What the form submits: the boxes without their outer blanks.
+    const Referral submitted = trimmed(boxes);
     const std::array<std::pair<QString, QString>, 5> fields{{
-        {entries.name, submitted.name},
-        {entries.email, submitted.email},
-        {entries.message, submitted.message},
-        {entries.friendName, submitted.friendName},
-        {entries.friendEmail, submitted.friendEmail},
+        {boxes.name, submitted.name},
+        {boxes.email, submitted.email},
+        {boxes.message, submitted.message},
+        {boxes.friendName, submitted.friendName},
+        {boxes.friendEmail, submitted.friendEmail},
     }};
     for (const auto& [before, after] : fields)
         require(after == withoutOuterBlanks(before), "only outer blanks are trimmed", before);
 
-    const QString problem = firstProblem(submitted);
-    if (problem.isEmpty()) {
-        // Accepted: two distinct addresses, each with '@' and '.', and no
-        // box empty or still showing its hint.
-        require(submitted.email != submitted.friendEmail, "accepted addresses differ");
-        for (const QString& email : {submitted.email, submitted.friendEmail})
-            require(email.contains(u'@') && email.contains(u'.'), "accepted addresses have '@' and '.'",
-                    email);
-        requireAddressCarries(submitted);
-    }
-    // Whatever the checks say, the builder itself keeps every value intact.
-    requireAddressCarries(entries);
+    if (!firstProblem(submitted).isEmpty())
+        return 0;
+    // Accepted: two distinct addresses, each with '@' and '.'.
+    require(submitted.email != submitted.friendEmail, "accepted addresses differ");
+    for (const QString& email : {submitted.email, submitted.friendEmail})
+        require(email.contains(u'@') && email.contains(u'.'), "accepted addresses have '@' and '.'", email);
+    const QString address = requireAddressCarries(submitted);
+    require(address.toUtf8().size() < kMaxAddressBytes, "the address handed to the browser stays under 8 KiB",
+            QString::number(address.toUtf8().size()));
     return 0;
 }
