@@ -2,6 +2,7 @@
 // paint, and a click on the tree until the reading window's first paint.
 // Prints the median of each over the runs and the peak resident memory.
 
+#include "FirstPaint.h"
 #include "app/EndProgram.h"
 #include "oracle/OghamOracle.h"
 #include "ui/ExitScreen.h"
@@ -21,26 +22,6 @@
 #include <vector>
 
 namespace {
-
-// Waits until the window has painted once.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget* window)
-    {
-        for (QWidget* child : window->findChildren<QWidget*>())
-            child->installEventFilter(this);
-        window->installEventFilter(this);
-    }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 double median(std::vector<double> values)
 {

@@ -2,6 +2,7 @@
 // Prints the resident memory at cycles 10, 100, 500 and 1000, so that growth
 // that every new pair of windows adds shows up.
 
+#include "FirstPaint.h"
 #include "app/EndProgram.h"
 #include "ui/ExitScreen.h"
 #include "ui/Fonts.h"
@@ -18,26 +19,6 @@
 #include <set>
 
 namespace {
-
-// Waits until the window has painted once.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget* window)
-    {
-        for (QWidget* child : window->findChildren<QWidget*>())
-            child->installEventFilter(this);
-        window->installEventFilter(this);
-    }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 void untilPainted(QWidget* window)
 {
