@@ -49,7 +49,7 @@ int StartProgram(QApplication& application)
     // Lives until the process ends, holding the lock.
     static SingleInstance instance(SingleInstance::lockPathsFor(executableBaseName()));
     const SingleInstance::Outcome outcome = instance.acquire();
-    // The program icon is decoded while the font configuration is still
+    // The program icon is made ready while the font configuration is still
     // being read; nothing may use a font before that is done.
     ProgramIcon::icon();
     Fonts::awaitConfiguration();

@@ -106,12 +106,11 @@ frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::
     connect(check1_, &QCheckBox::clicked, this, &frmNagScreen2::Check1_Click);
 
     cmdClose_ = new QPushButton(QStringLiteral("E&xit"), area);
-    QPushButton* cmdClose = cmdClose_;
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(Twips::rect(6000, 2760, 1245, 375));
-    cmdClose->setFont(Fonts::dialog());
-    cmdClose->setAutoDefault(true);
-    connect(cmdClose, &QPushButton::clicked, this, [] { modHelp::EndProgram(); });
+    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose_->setGeometry(Twips::rect(6000, 2760, 1245, 375));
+    cmdClose_->setFont(Fonts::dialog());
+    cmdClose_->setAutoDefault(true);
+    connect(cmdClose_, &QPushButton::clicked, this, [] { modHelp::EndProgram(); });
 
     auto* frame2 = new Panel(area, QStringLiteral("Frame2"), Twips::rect(120, 3240, 7065, 1455), kNavy);
     frame2->setCaption(QStringLiteral("Refer A Friend"), Fonts::verdana(9.75, true), Qt::white);
@@ -167,11 +166,11 @@ frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::
     goToHome->adjustSize();
     connect(goToHome, &ClickLabel::clicked, this, [] { modHelp::OpenProgramsPage(); });
 
-    const QList<QWidget*> focusOrder{cmdClose,  check1_,         picture1,       txtName_,   cmdSubmit,
+    const QList<QWidget*> focusOrder{cmdClose_, check1_,         picture1,       txtName_,   cmdSubmit,
                                      txtEmail_, txtFriendEmail_, txtFriendName_, txtMessage_};
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
-    cmdClose->setFocus();
+    cmdClose_->setFocus();
 }
 
 void frmNagScreen2::showEvent(QShowEvent* event)
