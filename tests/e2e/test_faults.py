@@ -86,12 +86,33 @@ class Faults(harness.DesktopTest):
     def start(self, env=None, user=None):
         user = self.as_user if user is None else user
         command = [self.desktop.program]
+        env = env or self.desktop.env
         if user is not None:
             command = ["setpriv", "--reuid=%d" % user, "--regid=%d" % user, "--clear-groups"] + command
-        process = subprocess.Popen(command, env=env or self.desktop.env, stdout=subprocess.PIPE,
+            env = self.readable_suppressions(env)
+        process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT, text=True)
         self.desktop.processes.append(process)
         return process
+
+    def readable_suppressions(self, env):
+        """A sanitized program reads its leak suppressions at its end; the
+        checkout may be a folder that the other user cannot enter, so that
+        user's copy gets a readable copy of the file."""
+        options = env.get("LSAN_OPTIONS")
+        if not options or "suppressions=" not in options:
+            return env
+        parts = options.split(":")
+        for i, part in enumerate(parts):
+            if part.startswith("suppressions="):
+                folder = tempfile.mkdtemp(prefix="druvelle-supp-")
+                self.addCleanup(shutil.rmtree, folder, True)
+                os.chmod(folder, 0o755)
+                copy = os.path.join(folder, "lsan.supp")
+                shutil.copyfile(part[len("suppressions="):], copy)
+                os.chmod(copy, 0o644)
+                parts[i] = "suppressions=" + copy
+        return dict(env, LSAN_OPTIONS=":".join(parts))
 
     def starts_normally(self, env=None, user=None):
         program = self.start(env, user)
