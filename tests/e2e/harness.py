@@ -3,6 +3,7 @@ settings and runtime folders and a stub browser that records the addresses
 it is asked to open. Drives it with xdotool and reads the clipboard with xclip."""
 
 import os
+import fcntl
 import re
 import shutil
 import signal
@@ -66,9 +67,14 @@ class Desktop:
         os.close(read_fd)
         self.display = ":" + number.decode().strip()
         self.env = dict(os.environ)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "BROWSER", "DBUS_SESSION_BUS_ADDRESS"):
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "BROWSER"):
             self.env.pop(name, None)
         self.env.update({
+            # No session bus: without this, a machine with dbus-launch
+            # (dbus-x11) starts one for every program, which lives on, writes
+            # into the runtime folder and adds threads. A test that wants a bus
+            # starts its own and puts its address here.
+            "DBUS_SESSION_BUS_ADDRESS": "disabled:",
             "DISPLAY": self.display,
             "HOME": self.home,
             "XDG_CONFIG_HOME": self.config,
@@ -91,7 +97,6 @@ class Desktop:
             for stream in (process.stdin, process.stdout):
                 if stream:
                     stream.close()
-        subprocess.run(["pkill", "-f", "xclip.*" + self.display], stderr=subprocess.DEVNULL)
         self.xvfb.terminate()
         self.xvfb.wait()
         shutil.rmtree(self.root, ignore_errors=True)
@@ -125,6 +130,25 @@ class Desktop:
                                    stderr=subprocess.STDOUT, text=True)
         self.processes.append(process)
         return process
+
+    def lock_file(self):
+        """The program's one-copy lock in the runtime folder."""
+        return os.path.join(self.runtime, os.path.basename(self.program) + ".lock")
+
+    def lock_held(self):
+        """Whether a live process holds the one-copy lock: the lock is a
+        kernel lock on the file, which a probe cannot take while it is held."""
+        try:
+            probe = os.open(self.lock_file(), os.O_RDONLY | os.O_CLOEXEC)
+        except FileNotFoundError:
+            return False
+        try:
+            fcntl.flock(probe, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            return True
+        finally:
+            os.close(probe)
+        return False
 
     def settings_file(self):
         return os.path.join(self.config, "Lumivex", os.path.basename(self.program) + ".conf")
@@ -186,7 +210,9 @@ class Desktop:
 
     # Clipboard ----------------------------------------------------------
     def put_on_clipboard(self, text):
-        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-loops", "0"], env=self.env,
+        # -quiet keeps xclip in the foreground, so that its pid is the owner's
+        # and close() ends it; otherwise it forks and lives on unseen.
+        owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i", "-loops", "0"], env=self.env,
                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(owner)
         owner.stdin.write(text.encode())

@@ -327,10 +327,10 @@ class Faults(harness.DesktopTest):
         for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             with self.subTest(signal=sig.name):
                 program = self.starts_normally()
-                self.assertTrue(os.listdir(self.desktop.runtime), "the lock is held")
+                self.assertTrue(self.desktop.lock_held(), "the lock is held")
                 program.send_signal(sig)
                 self.assertEqual(program.wait(timeout=harness.TIMEOUT), 0)
-                self.assertEqual(os.listdir(self.desktop.runtime), [], "the lock is released")
+                self.assertFalse(self.desktop.lock_held(), "the lock is released")
                 self.assertEqual(self.stored_date(), days_ago(4))
         self.end(self.starts_normally())
 

@@ -86,7 +86,7 @@ class Lifecycle(harness.DesktopTest):
         left, top, _, _ = self.desktop.geometry(screen)
         self.desktop.click(left + 400 + 41, top + 184 + 12)
         self.assertEqual(program.wait(timeout=harness.TIMEOUT), 0)
-        self.assertEqual(os.listdir(self.desktop.runtime), [], "the one-copy lock is gone")
+        self.assertFalse(self.desktop.lock_held(), "the one-copy lock is released")
 
     def xprop(self, window, *names):
         return subprocess.run(["xprop", "-id", window, *names], env=self.desktop.env, capture_output=True,
