@@ -1,4 +1,4 @@
-#include "EndOnSignal.h"
+#include "app/EndOnSignal.h"
 
 #include <QSocketNotifier>
 

@@ -1,8 +1,8 @@
-#include "EndProgram.h"
+#include "app/EndProgram.h"
 
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
-#include "../ui/Form.h"
+#include "ui/Form.h"
 
 #include <cstdio>
 #include <cstdlib>

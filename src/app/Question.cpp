@@ -1,4 +1,4 @@
-#include "Question.h"
+#include "app/Question.h"
 
 namespace Question {
 

@@ -1,6 +1,6 @@
-#include "Referral.h"
+#include "app/Referral.h"
 
-#include "../web/MakerSite.h"
+#include "web/MakerSite.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "SettingCodec.h"
+#include "app/SettingCodec.h"
 
 namespace modHelp {
 namespace {

@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "app/SettingsStore.h"
 
-#include "../web/MakerSite.h"
+#include "web/MakerSite.h"
 
 #include <QSettings>
 

@@ -1,18 +1,18 @@
-#include "StartProgram.h"
+#include "app/StartProgram.h"
 
-#include "EndOnSignal.h"
-#include "EndProgram.h"
-#include "SettingsStore.h"
-#include "SingleInstance.h"
-#include "UpdateReminder.h"
+#include "app/EndOnSignal.h"
+#include "app/EndProgram.h"
+#include "app/SettingsStore.h"
+#include "app/SingleInstance.h"
+#include "app/UpdateReminder.h"
 
-#include "../oracle/Random.h"
-#include "../ui/Fonts.h"
-#include "../ui/MessageBox.h"
-#include "../ui/ProgramIcon.h"
-#include "../ui/Warmup.h"
-#include "../ui/frmMain.h"
-#include "../web/Help.h"
+#include "oracle/Random.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBox.h"
+#include "ui/ProgramIcon.h"
+#include "ui/Warmup.h"
+#include "ui/frmMain.h"
+#include "web/Help.h"
 
 #include <QApplication>
 #include <QFileInfo>

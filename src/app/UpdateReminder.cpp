@@ -1,8 +1,8 @@
-#include "UpdateReminder.h"
+#include "app/UpdateReminder.h"
 
-#include "DateText.h"
-#include "SettingCodec.h"
-#include "SettingsStore.h"
+#include "app/DateText.h"
+#include "app/SettingCodec.h"
+#include "app/SettingsStore.h"
 
 // One carriage return between the lines, as the message always had; the
 // message box shows it as a line break.

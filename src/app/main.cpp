@@ -1,7 +1,9 @@
 #include "DisplayOpening.h"
-#include "StartProgram.h"
+#include "app/StartProgram.h"
 
-#include "../ui/Fonts.h"
+#include "ui/Fonts.h"
+
+#include "ProgramIdentity.h"
 
 #include <QApplication>
 
@@ -28,11 +30,11 @@ int main(int argc, char* argv[])
     DisplayOpening opening;
     QApplication application(argc, argv);
     opening.done();
-    QApplication::setApplicationName(QStringLiteral("Druvelle"));
-    QApplication::setApplicationVersion(QStringLiteral("1.10"));
+    QApplication::setApplicationName(ProgramIdentity::kName);
+    QApplication::setApplicationVersion(ProgramIdentity::kVersion);
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop entry's name: Wayland compositors match the window to it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.lumivex.Druvelle"));
+    QGuiApplication::setDesktopFileName(ProgramIdentity::kApplicationId);
     Fonts::installSubstitutes();
     return StartProgram(application);
 }

@@ -1,6 +1,6 @@
-#include "OghamOracle.h"
+#include "oracle/OghamOracle.h"
 
-#include "Random.h"
+#include "oracle/Random.h"
 
 #include <cmath>
 

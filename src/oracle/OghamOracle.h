@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TreeCatalogue.h"
+#include "oracle/TreeCatalogue.h"
+
+class ReadingView;
 
 // The three trees of one consultation, pairwise different once drawn.
 struct Reading {
@@ -21,7 +23,9 @@ TreeNumber DrawTreeNumber();
 // repeats a tree already taken.
 void DrawReading();
 
-// Writes the current reading into the reading window (defined with the windows).
-void FillReadingWindow();
+// Writes the current reading into the reading window: for The Past, The
+// Present and The Future in turn, the tree's name, its nine fields, its
+// characteristics and its picture.
+void FillReadingWindow(ReadingView& window);
 
 } // namespace modOghamOracle

@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "oracle/Random.h"
 
 #include <chrono>
 #include <random>

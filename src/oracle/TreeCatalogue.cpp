@@ -1,4 +1,4 @@
-#include "TreeCatalogue.h"
+#include "oracle/TreeCatalogue.h"
 
 #include <array>
 #include <cassert>

@@ -1,7 +1,7 @@
 // The characteristics texts of the thirteen tree signs, paragraph by
 // paragraph. A paragraph kept in two pieces is joined with nothing between.
 
-#include "TreeCatalogue.h"
+#include "oracle/TreeCatalogue.h"
 
 #include <array>
 #include <cassert>

@@ -1,9 +1,9 @@
-#include "Form.h"
+#include "ui/Form.h"
 
-#include "Controls.h"
-#include "ProgramIcon.h"
-#include "SharedStyle.h"
-#include "Twips.h"
+#include "ui/Controls.h"
+#include "ui/ProgramIcon.h"
+#include "ui/SharedStyle.h"
+#include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
-#include "ImageList.h"
+#include "ui/ImageList.h"
 
-#include "Artwork.h"
+#include "ui/Artwork.h"
 
-#include "../oracle/TreeCatalogue.h"
+#include "oracle/TreeCatalogue.h"
 
 #include <cassert>
 

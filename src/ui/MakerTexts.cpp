@@ -1,6 +1,6 @@
-#include "MakerTexts.h"
+#include "ui/MakerTexts.h"
 
-#include "../web/MakerSite.h"
+#include "web/MakerSite.h"
 
 #include <array>
 #include <cassert>

@@ -1,6 +1,6 @@
-#include "MessageBox.h"
+#include "ui/MessageBox.h"
 
-#include "ProgramIcon.h"
+#include "ui/ProgramIcon.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
-#include "ProgramIcon.h"
+#include "ui/ProgramIcon.h"
 
-#include "Artwork.h"
+#include "ui/Artwork.h"
 
 #include <QGuiApplication>
 

@@ -1,15 +1,15 @@
-#include "SharedParts.h"
+#include "ui/SharedParts.h"
 
-#include "Colours.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "MakerTexts.h"
-#include "Menus.h"
-#include "ProgramIcon.h"
-#include "Promotions.h"
-#include "frmAbout.h"
+#include "ui/Colours.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/MakerTexts.h"
+#include "ui/Menus.h"
+#include "ui/ProgramIcon.h"
+#include "ui/Promotions.h"
+#include "ui/frmAbout.h"
 
-#include "../web/Help.h"
+#include "web/Help.h"
 
 namespace SharedParts {
 

@@ -1,4 +1,4 @@
-#include "SharedStyle.h"
+#include "ui/SharedStyle.h"
 
 #include <QApplication>
 #include <QHash>

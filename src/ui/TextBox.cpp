@@ -1,6 +1,6 @@
-#include "TextBox.h"
+#include "ui/TextBox.h"
 
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

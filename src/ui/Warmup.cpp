@@ -1,8 +1,8 @@
-#include "Warmup.h"
+#include "ui/Warmup.h"
 
-#include "Form.h"
-#include "frmDisplay.h"
-#include "frmNagScreen2.h"
+#include "ui/Form.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmNagScreen2.h"
 
 #include <QEvent>
 #include <QImage>

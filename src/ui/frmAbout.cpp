@@ -1,13 +1,15 @@
-#include "frmAbout.h"
+#include "ui/frmAbout.h"
 
-#include "Colours.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "MakerTexts.h"
-#include "ProgramIcon.h"
-#include "Twips.h"
+#include "ui/Colours.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/MakerTexts.h"
+#include "ui/ProgramIcon.h"
+#include "ui/Twips.h"
 
-#include "../web/Help.h"
+#include "web/Help.h"
+
+#include "ProgramIdentity.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -27,7 +29,7 @@ frmAbout::frmAbout()
                        Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Druvelle v1.10"));
+    setWindowTitle(ProgramIdentity::kTitle);
     setClientArea(6825, 3870, Colours::kBrown);
     QWidget* area = client();
 
@@ -36,9 +38,8 @@ frmAbout::frmAbout()
     picture1->resize(picture1->picture().deviceIndependentSize().toSize());
     picture1->setAccessibleName(QStringLiteral("Druvelle"));
 
-    QLabel* label2 =
-        Controls::label(area, QStringLiteral("Label2"), Twips::rect(840, 240, 3285, 240),
-                        QStringLiteral("Druvelle v1.10"), Fonts::verdana(9.75, true), Colours::kPaleCyan);
+    QLabel* label2 = Controls::label(area, QStringLiteral("Label2"), Twips::rect(840, 240, 3285, 240),
+                                     ProgramIdentity::kTitle, Fonts::verdana(9.75, true), Colours::kPaleCyan);
     label2->adjustSize();
 
     QLabel* label1 = Controls::label(area, QStringLiteral("Label1"), Twips::rect(360, 960, 6375, 675),

@@ -1,18 +1,21 @@
-#include "frmDisplay.h"
+#include "ui/frmDisplay.h"
 
-#include "Colours.h"
-#include "Controls.h"
-#include "ExitScreen.h"
-#include "Fonts.h"
-#include "Menus.h"
-#include "ProgramIcon.h"
-#include "SharedParts.h"
-#include "TextBox.h"
-#include "Twips.h"
-#include "Warmup.h"
-#include "frmMain.h"
+#include "ui/Colours.h"
+#include "ui/Controls.h"
+#include "ui/ExitScreen.h"
+#include "ui/Fonts.h"
+#include "ui/ImageList.h"
+#include "ui/Menus.h"
+#include "ui/ProgramIcon.h"
+#include "ui/SharedParts.h"
+#include "ui/TextBox.h"
+#include "ui/Twips.h"
+#include "ui/Warmup.h"
+#include "ui/frmMain.h"
 
-#include "../web/Help.h"
+#include "web/Help.h"
+
+#include "ProgramIdentity.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,28 +32,43 @@ namespace {
 const QColor kCaptionYellow(255, 255, 128);
 const QColor kValueCream(255, 255, 192);
 
-struct HeadingRow {
-    const char* text;
+struct FieldRow {
+    CatalogueField field;
     int topTwips;
-    std::array<const char*, 3> names; // The Past, The Present, The Future
-    const char* valueStem;            // value label name without its panel suffix
+    std::array<const char*, 3> headings; // The Past, The Present, The Future
     QLabel* ReadingPanel::*value;
 };
 
+// The rows of the nine fields, in the order of kCatalogueFields, which
+// gives their headings' texts and value labels' names.
 // clang-format off
-const std::array<HeadingRow, 10> kRows{{
-    {"Keywords",        2880, {"Label4",  "Label21", "Label31"}, "lblKeywords", &ReadingPanel::keywords},
-    {"Ruling Planet",   3210, {"Label5",  "Label20", "Label30"}, "lblRulingPlanet", &ReadingPanel::rulingPlanet},
-    {"Ruling Animal",   3540, {"Label6",  "Label19", "Label29"}, "lblRulingAnimal", &ReadingPanel::rulingAnimal},
-    {"Ogham Term",      3870, {"Label7",  "Label18", "Label28"}, "lblOghamTerm", &ReadingPanel::oghamTerm},
-    {"Lucky Color",     4200, {"Label8",  "Label17", "Label27"}, "lblLuckyColor", &ReadingPanel::luckyColor},
-    {"Lucky Month",     4530, {"Label9",  "Label16", "Label26"}, "lblLuckyMonth", &ReadingPanel::luckyMonth},
-    {"Lucky Letter",    4860, {"Label10", "Label15", "Label25"}, "lblLuckyLetter", &ReadingPanel::luckyLetter},
-    {"Lucky Gemstone",  5190, {"Label11", "Label3",  "Label24"}, "lblLuckyGemstone", &ReadingPanel::luckyGemstone},
-    {"Lucky Flower",    5520, {"Label12", "Label2",  "Label23"}, "lblLuckyFlower", &ReadingPanel::luckyFlower},
-    {"Characteristics", 5760, {"Label13", "Label1",  "Label22"}, nullptr, nullptr},
+constexpr std::array<FieldRow, 9> kFieldRows{{
+    {CatalogueField::Keywords,      2880, {"Label4",  "Label21", "Label31"}, &ReadingPanel::keywords},
+    {CatalogueField::RulingPlanet,  3210, {"Label5",  "Label20", "Label30"}, &ReadingPanel::rulingPlanet},
+    {CatalogueField::RulingAnimal,  3540, {"Label6",  "Label19", "Label29"}, &ReadingPanel::rulingAnimal},
+    {CatalogueField::OghamTerm,     3870, {"Label7",  "Label18", "Label28"}, &ReadingPanel::oghamTerm},
+    {CatalogueField::LuckyColor,    4200, {"Label8",  "Label17", "Label27"}, &ReadingPanel::luckyColor},
+    {CatalogueField::LuckyMonth,    4530, {"Label9",  "Label16", "Label26"}, &ReadingPanel::luckyMonth},
+    {CatalogueField::LuckyLetter,   4860, {"Label10", "Label15", "Label25"}, &ReadingPanel::luckyLetter},
+    {CatalogueField::LuckyGemstone, 5190, {"Label11", "Label3",  "Label24"}, &ReadingPanel::luckyGemstone},
+    {CatalogueField::LuckyFlower,   5520, {"Label12", "Label2",  "Label23"}, &ReadingPanel::luckyFlower},
 }};
 // clang-format on
+static_assert([] {
+    for (std::size_t i = 0; i < kFieldRows.size(); ++i)
+        if (kFieldRows[i].field != kCatalogueFields[i].field)
+            return false;
+    return true;
+}());
+
+// The characteristics heading, over the text box.
+constexpr int kCharacteristicsTopTwips = 5760;
+constexpr std::array<const char*, 3> kCharacteristicsHeadings{"Label13", "Label1", "Label22"};
+
+const FieldRow& rowOf(CatalogueField field)
+{
+    return kFieldRows[static_cast<std::size_t>(field)];
+}
 
 const std::array<const char*, 3> kSuffix{"One", "Two", "Three"};
 
@@ -71,7 +89,7 @@ void ReadingPanel::setTreeName(const QString& name) const
 frmDisplay::frmDisplay()
 {
     setObjectName(QStringLiteral("frmDisplay"));
-    setWindowTitle(QStringLiteral("Druvelle v1.10"));
+    setWindowTitle(ProgramIdentity::kTitle);
     setFont(Fonts::verdana(8.25));
 
     auto* bar = new QMenuBar(this);
@@ -130,20 +148,24 @@ void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int lef
     panel.picture->setFocusable(true);
 
     const QColor headingColour = palette().color(QPalette::ButtonText);
-    for (const HeadingRow& row : kRows) {
-        QLabel* heading = Controls::label(frame, QLatin1String(row.names[static_cast<std::size_t>(index)]),
-                                          Twips::rect(120, row.topTwips, 0, 195), QLatin1String(row.text),
-                                          Fonts::verdana(8.25, true, true), headingColour);
+    const auto addHeading = [&](const char* name, int topTwips, const char* text) {
+        QLabel* heading =
+            Controls::label(frame, QLatin1String(name), Twips::rect(120, topTwips, 0, 195),
+                            QLatin1String(text), Fonts::verdana(8.25, true, true), headingColour);
         Controls::fitWidthToText(heading);
         heading->setFixedHeight(heading->sizeHint().height());
-        if (!row.valueStem)
-            continue;
-        QLabel* value = Controls::label(frame, QLatin1String(row.valueStem) + suffix,
+    };
+    for (const FieldRow& row : kFieldRows) {
+        const CatalogueFieldName& field = kCatalogueFields[static_cast<std::size_t>(row.field)];
+        addHeading(row.headings[static_cast<std::size_t>(index)], row.topTwips, field.heading);
+        QLabel* value = Controls::label(frame, QLatin1String(field.valueLabel) + suffix,
                                         Twips::rect(1800, row.topTwips, 0, 195), QString(),
                                         Fonts::verdana(8.25, true), kValueCream);
-        value->setAccessibleDescription(caption + QStringLiteral(", ") + QLatin1String(row.text));
+        value->setAccessibleDescription(caption + QStringLiteral(", ") + QLatin1String(field.heading));
         panel.*row.value = value;
     }
+    addHeading(kCharacteristicsHeadings[static_cast<std::size_t>(index)], kCharacteristicsTopTwips,
+               "Characteristics");
 
     panel.characteristics =
         new TextBox(frame, QStringLiteral("txtCharacteristics") + suffix, Twips::rect(120, 6000, 4215, 975));
@@ -193,21 +215,41 @@ void frmDisplay::warmUpTexts(TreeNumber tree) const
 {
     const ReadingPanel& panel = panels_[Past];
     const TreeSign sign = TreeCatalogue::sign(tree);
-    const auto text = [](std::string_view value) { return QString::fromLatin1(value.data(), value.size()); };
 
     const QPlainTextEdit* box = panel.characteristics;
     const int boxWidth = box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
     QImage canvas(QSize(boxWidth, 32), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    drawWrapped(painter, text(sign.TreeName), panel.treeName->font(), boxWidth);
-    const QString values =
-        QStringList{text(sign.Keywords),    text(sign.RulingPlanet),  text(sign.RulingAnimal),
-                    text(sign.OghamTerm),   text(sign.LuckyColor),    text(sign.LuckyMonth),
-                    text(sign.LuckyLetter), text(sign.LuckyGemstone), text(sign.LuckyFlower)}
-            .join(u' ');
-    drawWrapped(painter, values, panel.keywords->font(), boxWidth);
-    drawWrapped(painter, text(sign.Characteristics), box->font(), boxWidth);
+    drawWrapped(painter, TreeCatalogue::text(sign.TreeName), panel.treeName->font(), boxWidth);
+    QStringList values;
+    for (const CatalogueFieldName& field : kCatalogueFields)
+        values.append(TreeCatalogue::field(sign, field.field));
+    drawWrapped(painter, values.join(u' '), panel.keywords->font(), boxWidth);
+    drawWrapped(painter, TreeCatalogue::text(sign.Characteristics), box->font(), boxWidth);
+}
+
+void frmDisplay::setTreeName(PanelIndex panel, const QString& name)
+{
+    panels_[panel].setTreeName(name);
+}
+
+void frmDisplay::setField(PanelIndex panel, CatalogueField field, const QString& value)
+{
+    ReadingPanel::setValue(panels_[panel].*rowOf(field).value, value);
+}
+
+void frmDisplay::setCharacteristics(PanelIndex panel, const QString& text)
+{
+    panels_[panel].characteristics->setPlainText(text);
+}
+
+void frmDisplay::setPicture(PanelIndex panel, TreeNumber tree)
+{
+    // The main window is still open while a consultation fills this one.
+    PictureBox* picture = panels_[panel].picture;
+    picture->setPicture(frmMain::instance().IMGTree().picture(tree));
+    picture->setAccessibleName(TreeCatalogue::text(TreeCatalogue::sign(tree).TreeName).trimmed());
 }
 
 void frmDisplay::buildMenus(QMenuBar* bar)

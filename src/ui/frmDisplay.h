@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Form.h"
+#include "ui/Form.h"
 
-#include "../oracle/TreeCatalogue.h"
+#include "oracle/ReadingView.h"
+#include "oracle/TreeCatalogue.h"
 
 #include <array>
 
@@ -36,13 +37,17 @@ struct ReadingPanel {
 };
 
 // The reading window: The Past, The Present and The Future side by side.
-class frmDisplay : public FormOf<frmDisplay> {
+class frmDisplay : public FormOf<frmDisplay>, public ReadingView {
     Q_OBJECT
 public:
-    enum PanelIndex { Past = 0, Present = 1, Future = 2 };
-
     frmDisplay();
     const ReadingPanel& panel(PanelIndex index) const { return panels_[index]; }
+
+    // What a reading writes (see modOghamOracle::FillReadingWindow).
+    void setTreeName(PanelIndex panel, const QString& name) override;
+    void setField(PanelIndex panel, CatalogueField field, const QString& value) override;
+    void setCharacteristics(PanelIndex panel, const QString& text) override;
+    void setPicture(PanelIndex panel, TreeNumber tree) override;
 
     // Lays out and draws one tree's texts off the screen in this window's
     // fonts and widths, so that the fonts are loaded and the glyphs drawn

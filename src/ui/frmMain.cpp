@@ -1,22 +1,24 @@
-#include "frmMain.h"
+#include "ui/frmMain.h"
 
-#include "Colours.h"
-#include "Controls.h"
-#include "ExitScreen.h"
-#include "Fonts.h"
-#include "ImageList.h"
-#include "Menus.h"
-#include "MessageBox.h"
-#include "ProgramIcon.h"
-#include "SharedParts.h"
-#include "TextBox.h"
-#include "Twips.h"
-#include "frmDisplay.h"
+#include "ui/Colours.h"
+#include "ui/Controls.h"
+#include "ui/ExitScreen.h"
+#include "ui/Fonts.h"
+#include "ui/ImageList.h"
+#include "ui/Menus.h"
+#include "ui/MessageBox.h"
+#include "ui/ProgramIcon.h"
+#include "ui/SharedParts.h"
+#include "ui/TextBox.h"
+#include "ui/Twips.h"
+#include "ui/frmDisplay.h"
 
-#include "../app/Question.h"
-#include "../oracle/OghamOracle.h"
-#include "../oracle/Random.h"
-#include "../web/Help.h"
+#include "app/Question.h"
+#include "oracle/OghamOracle.h"
+#include "oracle/Random.h"
+#include "web/Help.h"
+
+#include "ProgramIdentity.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -26,7 +28,7 @@
 frmMain::frmMain()
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Druvelle v1.10"));
+    setWindowTitle(ProgramIdentity::kTitle);
     setFont(Fonts::verdana(8.25));
 
     auto* bar = new QMenuBar(this);
@@ -132,7 +134,7 @@ void frmMain::picMainImage_Click()
     consulting_ = true;
     const WindowSwitch switching;
     modOghamOracle::DrawReading();
-    modOghamOracle::FillReadingWindow();
+    modOghamOracle::FillReadingWindow(frmDisplay::instance());
     unload();
     frmDisplay::instance().show();
     HideExitScreen();

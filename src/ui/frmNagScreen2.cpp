@@ -1,19 +1,21 @@
-#include "frmNagScreen2.h"
+#include "ui/frmNagScreen2.h"
 
-#include "Colours.h"
-#include "Controls.h"
-#include "ExitScreen.h"
-#include "Fonts.h"
-#include "MakerTexts.h"
-#include "MessageBox.h"
-#include "ProgramIcon.h"
-#include "TextBox.h"
-#include "Twips.h"
+#include "ui/Colours.h"
+#include "ui/Controls.h"
+#include "ui/ExitScreen.h"
+#include "ui/Fonts.h"
+#include "ui/MakerTexts.h"
+#include "ui/MessageBox.h"
+#include "ui/ProgramIcon.h"
+#include "ui/TextBox.h"
+#include "ui/Twips.h"
 
-#include "../app/EndProgram.h"
-#include "../app/Referral.h"
-#include "../oracle/Random.h"
-#include "../web/Help.h"
+#include "app/EndProgram.h"
+#include "app/Referral.h"
+#include "oracle/Random.h"
+#include "web/Help.h"
+
+#include "ProgramIdentity.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -77,7 +79,7 @@ void HideExitScreen()
 frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmNagScreen2"));
-    setWindowTitle(QStringLiteral("Druvelle v1.10"));
+    setWindowTitle(ProgramIdentity::kTitle);
     setClientArea(11115, 4725, Qt::white);
     QWidget* area = client();
 
@@ -87,9 +89,8 @@ frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::
     picture1->setAccessibleName(QStringLiteral("Druvelle"));
 
     // The default text colour, as on the white the window is designed with.
-    QLabel* label1 =
-        Controls::label(area, QStringLiteral("Label1"), Twips::rect(1080, 240, 4920, 435),
-                        QStringLiteral("Druvelle v1.10"), Fonts::msSansSerif(18), Colours::kDarkText);
+    QLabel* label1 = Controls::label(area, QStringLiteral("Label1"), Twips::rect(1080, 240, 4920, 435),
+                                     ProgramIdentity::kTitle, Fonts::msSansSerif(18), Colours::kDarkText);
     label1->adjustSize();
 
     label2_ = Controls::label(area, QStringLiteral("Label2"), Twips::rect(120, 840, 6975, 1095),

@@ -1,6 +1,6 @@
-#include "Help.h"
+#include "web/Help.h"
 
-#include "MakerSite.h"
+#include "web/MakerSite.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -59,7 +59,7 @@ void TestAccessibility::everyWindowNamesItsControls()
 {
     ScriptedRandomScope random{0.0, 0.0};
     modOghamOracle::currentReading() = Reading{1, 2, 3};
-    modOghamOracle::FillReadingWindow();
+    modOghamOracle::FillReadingWindow(frmDisplay::instance());
     QCOMPARE(unnamed(&frmMain::instance()), QStringList());
     QCOMPARE(unnamed(&frmDisplay::instance()), QStringList());
     QCOMPARE(unnamed(&frmAbout::instance()), QStringList());
@@ -83,7 +83,7 @@ void TestAccessibility::aReadingCanBeRead()
 {
     ScriptedRandomScope random{0.0};
     modOghamOracle::currentReading() = Reading{12, 3, 11};
-    modOghamOracle::FillReadingWindow();
+    modOghamOracle::FillReadingWindow(frmDisplay::instance());
     frmDisplay& display = frmDisplay::instance();
     QAccessibleInterface* picture = accessible(control(&display, "picImageOne"));
     QCOMPARE(picture->role(), QAccessible::Graphic);

@@ -25,7 +25,7 @@ namespace {
 frmDisplay& showReading(TreeNumber past, TreeNumber present, TreeNumber future)
 {
     modOghamOracle::currentReading() = Reading{past, present, future};
-    modOghamOracle::FillReadingWindow();
+    modOghamOracle::FillReadingWindow(frmDisplay::instance());
     frmMain::unloadIfLoaded();
     frmDisplay& display = frmDisplay::instance();
     display.show();
@@ -124,7 +124,7 @@ void TestReadingWindow::secondFillReplacesEverything()
     // The pictures come from the main window, loaded again here.
     (*random_)->add({0.0, 0.0});
     modOghamOracle::currentReading() = Reading{5, 9, 10};
-    modOghamOracle::FillReadingWindow();
+    modOghamOracle::FillReadingWindow(frmDisplay::instance());
     const QStringList second = snapshot();
     QCOMPARE(second.size(), 33);
     for (int i = 0; i < 33; ++i)
@@ -140,7 +140,7 @@ void TestReadingWindow::secondFillReplacesEverything()
 
     // Trailing blanks stay, on screen too: the label is as wide as its text.
     modOghamOracle::currentReading() = Reading{11, 3, 2};
-    modOghamOracle::FillReadingWindow();
+    modOghamOracle::FillReadingWindow(frmDisplay::instance());
     auto* animal = control<QLabel>(&display, "lblRulingAnimalOne");
     QCOMPARE(animal->text(), QStringLiteral("The Butterfly  "));
     QCOMPARE(animal->width(), QFontMetrics(animal->font()).horizontalAdvance(animal->text()) + 1);
