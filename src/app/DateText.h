@@ -10,11 +10,12 @@
 //
 // Earlier versions stored it in the locale's short date form; read() still
 // takes that form, after ISO, so those dates keep working under the locale
-// that wrote them. That form is the locale's short format with two changes
-// that make every date read back as itself: a two-digit year widened to four
-// digits (Qt reads "26" as 1926), and digits 0-9 with quoted literal words
-// dropped, so that the text survived the setting's character shift, which
-// keeps only codes up to 255.
+// that wrote them. That form is the locale's short format changed so that
+// every date reads back as itself: a two-digit year is widened to four digits
+// (Qt reads "26" as 1926), and, because the setting's character shift keeps
+// only codes up to 255, every character above 255 is dropped, together with
+// the whole of any quoted literal that holds one; blanks left at either end
+// are trimmed. Both forms are read with the C locale's digits and names.
 namespace DateText {
 
 // The locale's short date form as earlier versions wrote it.

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,20 +14,29 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void onSignal(int)
 {
+    // Never blocks: when a burst of signals has filled the socket, the bytes
+    // already in it wake the event loop all the same.
+    const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(pair[0], &byte, 1);
+    errno = saved;
 }
 
 } // namespace
 
 EndOnSignal::EndOnSignal(std::function<void()> end, QObject* parent) : QObject(parent), end_(std::move(end))
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pair) != 0)
         return; // the default actions stay: the next start still takes over the lock
     notifier_ = new QSocketNotifier(pair[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(pair[1], &byte, 1);
+        // One end answers every signal that arrived since the last: the
+        // socket is emptied, without blocking, before the end starts.
+        char bytes[64];
+        ssize_t read = 0;
+        do
+            read = ::read(pair[1], bytes, sizeof bytes);
+        while (read > 0 || (read < 0 && errno == EINTR));
         end_();
     });
 

@@ -37,8 +37,22 @@ void startReadingConfiguration()
 {
 #if DRUVELLE_HAVE_FONTCONFIG
     // The toolkit's font database starts with the same call, which then
-    // finds the configuration loaded.
-    configurationRead() = std::async(std::launch::async, [] { FcInit(); });
+    // finds the configuration loaded. Running it beside QApplication's start
+    // is safe: the thread touches no Qt object, only fontconfig, which
+    // installs its one configuration with an atomic compare-and-swap, so
+    // when Qt asks first or at the same time, one of the two loaded
+    // configurations is kept and the other freed, at no more cost than
+    // without the thread.
+    //
+    // This runs before QApplication exists, where an escaping exception
+    // would end the program: when no thread can be started (std::system_error)
+    // or there is no memory for it, the toolkit reads the configuration
+    // itself, as it would without this.
+    try {
+        configurationRead() = std::async(std::launch::async, [] { FcInit(); });
+    } catch (...) {
+        configurationRead() = std::future<void>();
+    }
 #endif
 }
 

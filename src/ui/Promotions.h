@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Texts of the maker's offers and banner, shared by the windows that show them.
+// Texts of the maker's two offers, full brand and co-brand, as the windows
+// show them (SharedParts::addOffers); the banner's text is in MakerTexts.
 namespace Promotions {
 
 inline const QString kFullBrandOffer =

@@ -7,30 +7,37 @@
 
 namespace {
 
-// Lends a style option the shared palette for one drawing call. The options
-// are the drawing widget's own temporaries, so changing one for the length
-// of the call is safe.
-class SharedPaletteFor {
-public:
-    explicit SharedPaletteFor(const QStyleOption* option) : option_(const_cast<QStyleOption*>(option))
-    {
-        if (!option_)
-            return;
-        own_ = option_->palette;
-        option_->palette = SharedStyle::shared(own_);
-    }
-    ~SharedPaletteFor()
-    {
-        if (option_)
-            option_->palette = own_;
-    }
-    SharedPaletteFor(const SharedPaletteFor&) = delete;
-    SharedPaletteFor& operator=(const SharedPaletteFor&) = delete;
+// Draws with a copy of the option that carries the shared palette: the
+// caller's option, which may be a constant, is never written to. The copy
+// is of the option's own class, found as the styles find it, by its type
+// and version; an option of another class (a newer version, a private one)
+// is drawn as it is, with its own palette.
+template <typename Option, typename Draw> bool drawCopy(const QStyleOption* option, const Draw& draw)
+{
+    if (option->type != Option::Type || option->version != Option::Version)
+        return false;
+    Option copy(*static_cast<const Option*>(option));
+    copy.palette = SharedStyle::shared(copy.palette);
+    draw(&copy);
+    return true;
+}
 
-private:
-    QStyleOption* option_;
-    QPalette own_;
-};
+template <typename... Options, typename Draw> void drawShared(const QStyleOption* option, const Draw& draw)
+{
+    if (!option || !(drawCopy<Options>(option, draw) || ...))
+        draw(option);
+}
+
+template <typename Draw> void drawWithSharedPalette(const QStyleOption* option, const Draw& draw)
+{
+    drawShared<QStyleOption, QStyleOptionFocusRect, QStyleOptionFrame, QStyleOptionTabWidgetFrame,
+               QStyleOptionTabBarBase, QStyleOptionHeader, QStyleOptionHeaderV2, QStyleOptionButton,
+               QStyleOptionTab, QStyleOptionToolBar, QStyleOptionProgressBar, QStyleOptionMenuItem,
+               QStyleOptionDockWidget, QStyleOptionViewItem, QStyleOptionToolBox, QStyleOptionRubberBand,
+               QStyleOptionComplex, QStyleOptionSlider, QStyleOptionSpinBox, QStyleOptionToolButton,
+               QStyleOptionComboBox, QStyleOptionTitleBar, QStyleOptionGroupBox, QStyleOptionSizeGrip>(option,
+                                                                                                       draw);
+}
 
 } // namespace
 
@@ -78,20 +85,25 @@ QPalette SharedStyle::shared(const QPalette& palette)
 void SharedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
-    const SharedPaletteFor shared(option);
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    drawWithSharedPalette(option, [&](const QStyleOption* shared) {
+        QProxyStyle::drawPrimitive(element, shared, painter, widget);
+    });
 }
 
 void SharedStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const
 {
-    const SharedPaletteFor shared(option);
-    QProxyStyle::drawControl(element, option, painter, widget);
+    drawWithSharedPalette(option, [&](const QStyleOption* shared) {
+        QProxyStyle::drawControl(element, shared, painter, widget);
+    });
 }
 
 void SharedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                      QPainter* painter, const QWidget* widget) const
 {
-    const SharedPaletteFor shared(option);
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // A complex control's option is always of a complex class, and so is its copy.
+    drawWithSharedPalette(option, [&](const QStyleOption* shared) {
+        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(shared), painter,
+                                        widget);
+    });
 }
