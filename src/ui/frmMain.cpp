@@ -127,11 +127,10 @@ void frmMain::picMainImage_Click()
 {
     // A second click or key of a double click arrives after this window was
     // replaced by the reading: it is not a new consultation.
-    if (consulting_ || loaded() != this)
+    if (loaded() != this)
         return;
     if (!CheckQuestion())
         return;
-    consulting_ = true;
     const WindowSwitch switching;
     modOghamOracle::DrawReading();
     modOghamOracle::FillReadingWindow(frmDisplay::instance());

@@ -38,7 +38,6 @@ private:
     void picMainImage_Click();
 
     QuestionBox* txtQuestion_ = nullptr;
-    bool consulting_ = false;
     PictureBox* picMainImage_ = nullptr;
     ClickLabel* lblFullBrand_ = nullptr;
     ClickLabel* lblCobrand_ = nullptr;
