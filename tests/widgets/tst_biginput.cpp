@@ -10,6 +10,7 @@
 #include "ui/frmNagScreen2.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QUrlQuery>
 #include <QtTest>
@@ -42,6 +43,7 @@ private slots:
     void questionPasteIsCut_data();
     void questionPasteIsCut();
     void questionTypingStopsAtTheLimit();
+    void questionInputMethodIsCut();
     void referralFieldsKeepTheirLimits();
     void pastedBlanksRefusedInEmailBoxes();
 };
@@ -102,6 +104,33 @@ void TestBigInput::questionTypingStopsAtTheLimit()
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, QStringLiteral("yx"));
     QCOMPARE(box->toPlainText(), QString(frmMain::kQuestionMaxLength - 1, u'a') + u'y');
+}
+
+void TestBigInput::questionInputMethodIsCut()
+{
+    ScriptedRandomScope random{0.0};
+    frmMain& main = frmMain::instance();
+    main.show();
+    auto* box = control<QuestionBox>(&main, "txtQuestion");
+    box->setFocus();
+    const auto commit = [box](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(box, &event);
+    };
+    const int limit = frmMain::kQuestionMaxLength;
+    box->setPlainText(QString(limit - 3, u'a'));
+    box->moveCursor(QTextCursor::End);
+    // What an input method commits goes in as far as it fits.
+    commit(QStringLiteral("bcdef"));
+    QCOMPARE(box->toPlainText(), QString(limit - 3, u'a') + QStringLiteral("bcd"));
+    commit(QStringLiteral("g"));
+    QCOMPARE(box->toPlainText().size(), limit);
+    // A character of two UTF-16 units goes whole or not at all.
+    box->setPlainText(QString(limit - 1, u'a'));
+    box->moveCursor(QTextCursor::End);
+    commit(QString::fromUtf8("😀"));
+    QCOMPARE(box->toPlainText(), QString(limit - 1, u'a'));
 }
 
 void TestBigInput::referralFieldsKeepTheirLimits()

@@ -2,8 +2,10 @@
 // pictures Qt's styles cache under a palette's serial number are drawn once
 // for every window rather than once per window.
 
+#include "ui/Form.h"
 #include "ui/SharedStyle.h"
 
+#include <QApplication>
 #include <QCommonStyle>
 #include <QPushButton>
 #include <QStyleOption>
@@ -34,11 +36,28 @@ QPalette greyButtonPalette(const QColor& colour)
     return palette;
 }
 
+// The least window of the program.
+class ProbeWindow : public FormOf<ProbeWindow> {};
+
 } // namespace
 
 class TestSharedStyle : public QObject {
     Q_OBJECT
 private slots:
+    void windowsDrawThroughTheSharedStyle()
+    {
+        const QString chosen = QApplication::style()->name();
+        QVERIFY(!qobject_cast<SharedStyle*>(QApplication::style()));
+        for (int window = 0; window < 2; ++window) {
+            const ProbeWindow probe;
+            auto* style = qobject_cast<SharedStyle*>(probe.style());
+            QVERIFY(style);
+            QCOMPARE(QApplication::style(), style);
+            // It draws as the style the desktop chose.
+            QCOMPARE(style->baseStyle()->name(), chosen);
+        }
+    }
+
     void equalPalettesShareOneSerialNumber()
     {
         const QPalette first = greyButtonPalette(QColor(192, 192, 192));
