@@ -1,4 +1,5 @@
 #include "oracle/TreeCatalogue.h"
+#include "support/Golden.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -10,8 +11,19 @@ QString q(std::string_view value)
     return QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));
 }
 
-const QStringList kTreeWords{"Birch", "Rowan", "Ash",  "Alder", "Willow", "Hawthorn", "Oak",
-                             "Holly", "Hazel", "Vine", "Ivy",   "Reed",   "Elder"};
+// The one-word names of the trees, in catalogue order.
+QStringList treeWords()
+{
+    QStringList words;
+    for (const Golden::Characteristics& row : Golden::characteristics())
+        words.append(row.tree);
+    return words;
+}
+
+int treeNumber(const QString& word)
+{
+    return static_cast<int>(treeWords().indexOf(word)) + 1;
+}
 
 } // namespace
 
@@ -29,23 +41,8 @@ void TestCatalogue::shortValues_data()
 {
     QTest::addColumn<int>("tree");
     QTest::addColumn<QStringList>("values");
-    // clang-format off
-    const QList<QStringList> rows{
-        {"The Birch Tree", "Ambition, Ideals", "Sun", "The White Stag", "Beith", "White", "November", "'B'", "Rock Crystal", "Common Daisy"},
-        {"The Rowan Tree", "Inspiration, Creativity", "Uranus", "The Dragon ", "Luis", "Red/Grey", "December", "'L'", "Peridot", "Snowdrop"},
-        {"The Ash Tree ", "Wisdom, Energy", "Neptune", "The Adder", "Nion", "Green", "March", "'N", "Coral", "Wood Anemone,Buttercup"},
-        {"The Alder Tree ", "Cunningness, Skill", "Mars", "The Fox", "Fern", "Crimson", "January", "'F,V'", "Ruby", "Broom"},
-        {"The Willow Tree ", "Adapt, Adjustments", "Moon", "The Hare", "Saille", "Any bright color", "February", "'S'", "Moonstone", "Primrose"},
-        {"The Hawthorn Tree ", "Patience, Wisdom", "Vulcan", "The Owl", "Uath", "Purple", "April/ May", "'H'", "Topaz", "Wood Sorrel"},
-        {"The Oak Tree", "Simplicity, Wit", "Jupiter", "The Wren", "Duir", "Black and dark brown", "May", "'D'", "Diamond", "Coltsfoot"},
-        {"The Holly Tree", "Strength, Purity", "Earth", "The Unicorn", "Tinn", "Dark grey", "June", "'T'", "Red Carnelian", "Vervain"},
-        {"The Hazel Tree", "Inspiration", "Mercury", "The Salmon", "Coll", "Brown", "July", "'K,C'", "Amethyst", "Valerian"},
-        {"The Vine", "Beauty, Grace", "Venus", "The Swan", "Muin", "All multi-hued colors", "August", "'M'", "Emerald", "Valerian"},
-        {"The Ivy", "Colorful Nature, Faith", "Persephone", "The Butterfly  ", "Gort", "Sky blue", "September", "'G'", "Opal", "Woody Nightshade"},
-        {"The Reed", "Loyalty, Honor", "Pluto", "The Hound Dog ", "Ngetal", "Grass green", "October", "'N,G", "Jasper", "Water Mint"},
-        {"The Elder Tree", "Ambition, Patience", "Saturn", "The Raven ", "Ruis", "Red", "The month of Samhain", "'R'", "Jet or Black Amber", "Dandelion"},
-    };
-    // clang-format on
+    const QList<QStringList> rows = Golden::treeValues();
+    QCOMPARE(rows.size(), 13);
     for (int tree = 1; tree <= 13; ++tree)
         QTest::addRow("%d", tree) << tree << rows[tree - 1];
 }
@@ -67,13 +64,12 @@ void TestCatalogue::characteristics_data()
     QTest::addColumn<int>("tree");
     QTest::addColumn<QList<int>>("paragraphLengths");
     QTest::addColumn<int>("total");
-    const QList<QList<int>> lengths{{455, 680}, {524, 634}, {272, 893}, {409, 617}, {258, 955},
-                                    {277, 940}, {281, 915}, {526, 749}, {324, 909}, {390, 810},
-                                    {343, 873}, {818},      {372, 864}};
-    const QList<int> totals{1135, 1158, 1165, 1026, 1213, 1217, 1196, 1275, 1233, 1200, 1216, 818, 1236};
-    for (int tree = 1; tree <= 13; ++tree)
-        QTest::addRow("%s", qPrintable(kTreeWords[tree - 1]))
-            << tree << lengths[tree - 1] << totals[tree - 1];
+    const QList<Golden::Characteristics> rows = Golden::characteristics();
+    QCOMPARE(rows.size(), 13);
+    for (int tree = 1; tree <= 13; ++tree) {
+        const Golden::Characteristics& row = rows[tree - 1];
+        QTest::addRow("%s", qPrintable(row.tree)) << tree << row.paragraphs << row.total;
+    }
 }
 
 void TestCatalogue::characteristics()
@@ -110,6 +106,7 @@ void TestCatalogue::characteristics()
     }
 
     // Each paragraph that names a tree names its own.
+    const QStringList kTreeWords = treeWords();
     for (const QString& paragraph : paragraphs) {
         for (int other = 1; other <= 13; ++other) {
             if (other == tree)
@@ -123,25 +120,33 @@ void TestCatalogue::characteristics()
 
 void TestCatalogue::storedPieces()
 {
+    const QList<Golden::StoredPieces> stored = Golden::storedPieces();
+    QCOMPARE(stored.size(), 2);
+    QList<int> cut;
+    for (const Golden::StoredPieces& row : stored) {
+        const int tree = treeNumber(row.tree);
+        cut.append(tree);
+        const StoredParagraph& paragraph =
+            TreeCatalogue::characteristicsParagraphs(static_cast<TreeNumber>(tree)).at(row.paragraph - 1);
+        QList<int> lengths;
+        for (std::string_view piece : paragraph)
+            lengths.append(static_cast<int>(piece.size()));
+        QCOMPARE(lengths, row.pieces);
+    }
+
     // The Birch's portrait is stored cut inside a word.
     const StoredParagraph& birch = TreeCatalogue::characteristicsParagraphs(1).at(1);
-    QCOMPARE(birch.size(), 2u);
-    QCOMPARE(birch[0].size(), 567u);
-    QCOMPARE(birch[1].size(), 113u);
     QVERIFY(QChar(birch[0].back()).isLetter());
     QVERIFY(QChar(birch[1].front()).isLetter());
 
     // The Reed's paragraph: the second piece starts with a blank and ends the sentence.
     const StoredParagraph& reed = TreeCatalogue::characteristicsParagraphs(12).at(0);
-    QCOMPARE(reed.size(), 2u);
-    QCOMPARE(reed[0].size(), 759u);
-    QCOMPARE(reed[1].size(), 59u);
     QCOMPARE(reed[1].front(), ' ');
     QVERIFY(reed[0].back() != '.');
     QCOMPARE(reed[1].back(), '.');
 
     for (int tree = 1; tree <= 13; ++tree)
-        if (tree != 1 && tree != 12)
+        if (!cut.contains(tree))
             for (const StoredParagraph& paragraph :
                  TreeCatalogue::characteristicsParagraphs(static_cast<TreeNumber>(tree)))
                 QCOMPARE(paragraph.size(), 1u);

@@ -1,4 +1,5 @@
 #include "app/Referral.h"
+#include "support/Golden.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedRandom.h"
@@ -116,15 +117,20 @@ void TestExitScreen::window()
 
 void TestExitScreen::texts()
 {
-    const QList<int> lengths{227, 211, 160, 196};
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(MakerTexts::supportMessage(i).size(), lengths[i]);
-        QVERIFY(MakerTexts::supportMessage(i).contains(QStringLiteral("www.lumivex.example")));
+    const QStringList messages = Golden::lines("support-messages.txt");
+    QCOMPARE(messages.size(), 4);
+    for (const QString& line : messages) {
+        const QList<int> numberAndLength = Golden::numbers(line);
+        const QString message = MakerTexts::supportMessage(numberAndLength[0]);
+        QCOMPARE(message.size(), numberAndLength[1]);
+        QVERIFY(message.contains(QStringLiteral("www.lumivex.example")));
     }
+    const QList<int> programsLengthAndParagraphs =
+        Golden::numbers(Golden::lines("other-programs.txt").value(0));
     const QString programs = MakerTexts::otherPrograms();
-    QCOMPARE(programs.size(), 615);
+    QCOMPARE(programs.size(), programsLengthAndParagraphs.value(0));
     const QStringList paragraphs = programs.split(QRegularExpression(QStringLiteral(" {3,}")));
-    QCOMPARE(paragraphs.size(), 2);
+    QCOMPARE(paragraphs.size(), programsLengthAndParagraphs.value(1));
 
     ScriptedRandomScope random{0.0};
     frmNagScreen2& screen = frmNagScreen2::instance();
@@ -299,6 +305,23 @@ void TestExitScreen::placeholders()
     message->clear();
     focus(button);
     QCOMPARE(message->text(), QStringLiteral("Your Message"));
+
+    // A menu or another window taking the focus for a while is no move
+    // between the boxes: an emptied box stays empty, so a paste from the
+    // box's own menu lands in an empty box.
+    QLineEdit* name = box(screen, "txtName");
+    focus(name);
+    name->clear();
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent away(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(name, &away);
+        QCOMPARE(name->text(), QString());
+        name->insert(QStringLiteral("Ann"));
+        QFocusEvent back(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(name, &back);
+        QCOMPARE(name->text(), QStringLiteral("Ann"));
+        name->clear();
+    }
 }
 
 void TestExitScreen::blankRefusedInEmailBoxes()

@@ -1,3 +1,4 @@
+#include "support/Golden.h"
 #include "support/ScriptedRandom.h"
 #include "support/Windows.h"
 #include "ui/Controls.h"
@@ -131,7 +132,8 @@ void TestPreparedWindows::consultationAfterTheWarmUp()
     QCOMPARE(prepared->panel(frmDisplay::Past).treeName->text(), QStringLiteral("The Birch Tree"));
     QCOMPARE(prepared->panel(frmDisplay::Present).treeName->text(), QStringLiteral("The Oak Tree"));
     QCOMPARE(prepared->panel(frmDisplay::Future).luckyMonth->text(), QStringLiteral("The month of Samhain"));
-    QCOMPARE(prepared->panel(frmDisplay::Future).characteristics->toPlainText().size(), 1236);
+    QCOMPARE(prepared->panel(frmDisplay::Future).characteristics->toPlainText().size(),
+             Golden::characteristics()[13 - 1].total);
     QCOMPARE(prepared->panel(frmDisplay::Present).picture->picture().toImage(), tree(7));
 }
 
@@ -167,6 +169,31 @@ void TestPreparedWindows::wrappedLabelFollowsTextAndWidth()
     label.resize(600, 40);
     label.setText(QStringLiteral("Home Business Opportunity. Start your own Internet business."));
     QCOMPARE(label.wrappedHeight(), oneLine);
+
+    // A change of font or alignment draws the label as one built that way draws.
+    const auto picture = [](TextLabel& shown) {
+        QImage image(shown.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        shown.render(&image);
+        return image;
+    };
+    const auto builtAs = [&](const QFont& font, Qt::Alignment alignment) {
+        TextLabel fresh;
+        fresh.setFont(font);
+        fresh.setAlignment(alignment);
+        fresh.setWordWrap(true);
+        fresh.setText(label.text());
+        fresh.resize(label.size());
+        return picture(fresh);
+    };
+    const QImage before = picture(label);
+    label.setFont(Fonts::verdana(9.75, true, true));
+    QCOMPARE(picture(label), builtAs(label.font(), label.alignment()));
+    QVERIFY(picture(label) != before);
+    const QImage left = picture(label);
+    label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(picture(label), builtAs(label.font(), label.alignment()));
+    QVERIFY(picture(label) != left);
 }
 
 QTEST_MAIN(TestPreparedWindows)

@@ -1,4 +1,5 @@
 #include "oracle/OghamOracle.h"
+#include "support/Golden.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedRandom.h"
 #include "support/Windows.h"
@@ -86,8 +87,9 @@ void TestReadingWindow::fill()
     QCOMPARE(value("lblRulingAnimalTwo"), QStringLiteral("The Hound Dog "));
     QCOMPARE(value("lblLuckyLetterTwo"), QStringLiteral("'N,G"));
     const auto text = [&](const char* name) { return control<TextBox>(&display, name)->toPlainText(); };
-    QCOMPARE(text("txtCharacteristicsOne").size(), 1135);
-    QCOMPARE(text("txtCharacteristicsTwo").size(), 818);
+    const QList<Golden::Characteristics> lengths = Golden::characteristics();
+    QCOMPARE(text("txtCharacteristicsOne").size(), lengths[1 - 1].total);
+    QCOMPARE(text("txtCharacteristicsTwo").size(), lengths[12 - 1].total);
     QCOMPARE(text("txtCharacteristicsTwo"),
              QString::fromLatin1(TreeCatalogue::sign(12).Characteristics.c_str()));
     QCOMPARE(display.panel(frmDisplay::Past).picture->picture().toImage(), tree(1));
