@@ -1,0 +1,77 @@
+// The fill of the reading window against a recording view: it links the
+// logic library alone, so it also shows that the fill needs no window.
+
+#include "oracle/CatalogueFields.h"
+#include "oracle/OghamOracle.h"
+#include "oracle/ReadingView.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Write {
+    ReadingView::PanelIndex panel;
+    QString what; // "name", a field's heading, "characteristics" or "picture"
+    QString value;
+};
+
+class RecordingView : public ReadingView {
+public:
+    QList<Write> writes;
+
+    void setTreeName(PanelIndex panel, const QString& name) override { writes.append({panel, "name", name}); }
+    void setField(PanelIndex panel, CatalogueField field, const QString& value) override
+    {
+        writes.append({panel, kCatalogueFields[static_cast<std::size_t>(field)].heading, value});
+    }
+    void setCharacteristics(PanelIndex panel, const QString& text) override
+    {
+        writes.append({panel, "characteristics", text});
+    }
+    void setPicture(PanelIndex panel, TreeNumber tree) override
+    {
+        writes.append({panel, "picture", QString::number(tree)});
+    }
+};
+
+} // namespace
+
+class TestReadingFill : public QObject {
+    Q_OBJECT
+private slots:
+    void writesEachPanelInOrder();
+};
+
+void TestReadingFill::writesEachPanelInOrder()
+{
+    modOghamOracle::currentReading() = Reading{12, 3, 11};
+    RecordingView view;
+    modOghamOracle::FillReadingWindow(view);
+
+    QStringList order{"name"};
+    for (const CatalogueFieldName& field : kCatalogueFields)
+        order.append(field.heading);
+    order << "characteristics"
+          << "picture";
+    QCOMPARE(view.writes.size(), 36);
+
+    const std::array<std::pair<ReadingView::PanelIndex, TreeNumber>, 3> panels{
+        {{ReadingView::Past, 12}, {ReadingView::Present, 3}, {ReadingView::Future, 11}}};
+    int at = 0;
+    for (const auto& [panel, tree] : panels) {
+        const TreeSign sign = TreeCatalogue::sign(tree);
+        for (const QString& what : order) {
+            const Write& write = view.writes[at++];
+            QCOMPARE(write.panel, panel);
+            QCOMPARE(write.what, what);
+        }
+        const qsizetype first = at - order.size();
+        QCOMPARE(view.writes[first].value, TreeCatalogue::text(sign.TreeName));
+        QCOMPARE(view.writes[first + 6].value, TreeCatalogue::text(sign.LuckyMonth));
+        QCOMPARE(view.writes[first + 10].value, TreeCatalogue::text(sign.Characteristics));
+        QCOMPARE(view.writes[first + 11].value, QString::number(tree));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestReadingFill)
+#include "tst_readingfill.moc"
