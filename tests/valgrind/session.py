@@ -1,7 +1,10 @@
 """A whole session under valgrind's memcheck: start, consultation, Back,
-About, OK, File > Exit, and Exit on the exit screen. Prints the error and
-leak figures, and how much of each comes from the program's own code; fails
-when the program's code has a memory error or a definite leak.
+About, OK, File > Exit, and Exit on the exit screen. Fails on any memory
+error or definite leak that tests/valgrind/memcheck.supp does not name,
+wherever it shows itself (in the program's code or inside a library the
+program called), and when no frame of the program's own code could be read
+with its file and line, since then a fault of the program could not be told
+apart from a library's.
 
     python3 tests/valgrind/session.py build/src/druvelle [--keep-log FILE]
 """
@@ -16,24 +19,22 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import harness  # noqa: E402
 from harness import MAIN_TITLE, wait_for  # noqa: E402
 
-SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE_ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+SUPPRESSIONS = os.path.join(HERE, "memcheck.supp")
 # Valgrind runs the program some thirty times slower.
 SLOW = 120.0
 READING_CLIENT = (890, 546)
 ABOUT_CLIENT = (455, 258)
 EXIT_CLIENT = (741, 315)
 
-# A frame in the program's own sources, printed relative to the source root
-# thanks to --fullpath-after.
-PROJECT_FRAME = re.compile(r"\((?:src|tests)/[^():]+:\d+\)")
-FRAME = re.compile(r"^\s*(?:at|by) 0x[0-9A-F]+: ")
-# Frames that only carry out what their caller asked for: the allocator, the C
-# and C++ runtime, and Qt's inline header code compiled into the program.
-RUNTIME_FRAME = re.compile(r"\(in /usr/libexec/valgrind/|\(in /usr/lib/x86_64-linux-gnu/(?:libc|libstdc\+\+)\.so|"
-                           r"\((?:misc|string|malloc|stdlib|nptl|libio|elf|sysdeps)/|\(/usr/include/")
-MEMORY_ERROR = re.compile(r"\s*(?:Invalid|Conditional jump|Use of uninitialised|Syscall param|Mismatched|"
-                          r"Source and destination overlap|Argument .* of function|Process terminating)")
-LOSS = re.compile(r"([\d,]+) bytes in ([\d,]+) blocks are (definitely|indirectly|possibly) lost")
+# A frame of the program's own code with its file and line: a source under
+# src/ (printed relative to the source root thanks to --fullpath-after, or in
+# full when the objects were compiled elsewhere), or a header the build copies
+# under include/druvelle_*/.
+PROGRAM_FRAME = re.compile(r"^\s*(?:at|by) 0x[0-9A-F]+: .* \((?:\S*/)?(?:src|include/druvelle_\w+)/[^():]+:\d+\)$",
+                           re.M)
+LOSS = re.compile(r"blocks are (definitely|indirectly|possibly) lost in loss record")
 
 
 def number(text):
@@ -41,52 +42,60 @@ def number(text):
 
 
 class Figures:
-    def __init__(self, log):
-        summary = re.search(r"ERROR SUMMARY: ([\d,]+) errors", log)
-        self.complete = summary is not None
-        # Valgrind's own count includes the definite and possible leak records.
-        self.valgrind_errors = number(summary.group(1)) if summary else -1
-        self.errors = 0
-        self.project_errors = []
-        self.lost = {kind: [0, 0] for kind in ("definitely", "indirectly", "possibly")}
-        self.project_lost = {kind: [0, 0] for kind in self.lost}
-        for kind in self.lost:
-            found = re.search(kind + r" lost: ([\d,]+) bytes in ([\d,]+) blocks", log)
-            if found:
-                self.lost[kind] = [number(found.group(1)), number(found.group(2))]
+    """What memcheck's log says, with every record it printed in full."""
 
+    def __init__(self, log):
+        summary = re.search(r"ERROR SUMMARY: ([\d,]+) errors from ([\d,]+) contexts \(suppressed: ([\d,]+) from",
+                            log)
+        self.complete = summary is not None
+        # Unsuppressed errors and definite leaks (--errors-for-leak-kinds=definite).
+        self.errors = number(summary.group(1)) if summary else -1
+        self.suppressed = number(summary.group(3)) if summary else -1
+        self.lost = {}
+        for kind in ("definitely", "indirectly", "possibly"):
+            found = re.search(kind + r" lost: ([\d,]+) bytes in ([\d,]+) blocks", log)
+            self.lost[kind] = [number(found.group(1)), number(found.group(2))] if found else [0, 0]
         # Records are separated by lines holding only the "==pid==" prefix.
         body = re.sub(r"^==\d+== ?", "", log, flags=re.M)
-        for record in re.split(r"\n\s*\n", body):
-            loss = LOSS.search(record)
-            if loss:
-                if self.raised_by_the_program(record):
-                    self.project_lost[loss.group(3)][0] += number(loss.group(1))
-                    self.project_lost[loss.group(3)][1] += number(loss.group(2))
-            elif MEMORY_ERROR.match(record):
-                self.errors += 1
-                if self.raised_by_the_program(record):
-                    self.project_errors.append(record.strip())
+        self.program_frames = len(PROGRAM_FRAME.findall(body))
+        self.failing = [record for record in self.records(body) if self.is_failure(record)]
 
     @staticmethod
-    def raised_by_the_program(record):
-        """Whether the first frame of the record's first stack beneath the
-        runtime is the program's own code: where the fault happened or
-        whose call allocated the lost block."""
-        for line in record.splitlines()[1:]:
-            if not FRAME.match(line):
-                return False
-            if not RUNTIME_FRAME.search(line):
-                return bool(PROJECT_FRAME.search(line))
-        return False
+    def records(body):
+        """Each record with the suppression valgrind proposes for it (printed
+        after the record, between braces)."""
+        records, current, in_stanza = [], [], False
+        for line in body.splitlines():
+            if line == "{":
+                in_stanza = True
+            elif in_stanza:
+                in_stanza = line != "}"
+            elif line and not line[0].isspace():
+                if current:
+                    records.append("\n".join(current).strip())
+                current = []
+            current.append(line)
+        if current:
+            records.append("\n".join(current).strip())
+        return records
+
+    @staticmethod
+    def is_failure(record):
+        """An error record, or a definite leak, that no suppression named:
+        suppressed ones are not printed at all."""
+        lines = record.strip().splitlines()
+        if not lines or not re.match(r"\s*(?:at|by) 0x", "\n".join(lines[1:2])):
+            return False
+        if "in loss record" in lines[0]:
+            loss = LOSS.search(lines[0])
+            return bool(loss) and loss.group(1) == "definitely"
+        return not lines[0].startswith(("HEAP SUMMARY", "LEAK SUMMARY"))
 
     def report(self):
-        lines = ["memory errors: %d (in the program's code: %d); valgrind's error summary, with leaks: %d"
-                 % (self.errors, len(self.project_errors), self.valgrind_errors)]
+        lines = ["unsuppressed errors and definite leaks: %d (suppressed: %d)" % (self.errors, self.suppressed),
+                 "frames of the program's code read with file and line: %d" % self.program_frames]
         for kind, (size, blocks) in self.lost.items():
-            own = self.project_lost[kind]
-            lines.append("%s lost: %d bytes in %d blocks (in the program's code: %d bytes in %d blocks)"
-                         % (kind, size, blocks, own[0], own[1]))
+            lines.append("%s lost, not suppressed: %d bytes in %d blocks" % (kind, size, blocks))
         return "\n".join(lines)
 
 
@@ -106,12 +115,13 @@ class Session(harness.DesktopTest):
         left, top, _, height = self.desktop.geometry(window)
         self.desktop.click(left + x, top + height - client[1] + y)
 
-    def test_session_has_no_error_or_definite_leak_in_the_program(self):
+    def test_session_has_no_unsuppressed_error_or_definite_leak(self):
         log_path = os.path.join(self.desktop.root, "memcheck.log")
         program = subprocess.Popen(
-            ["valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite,indirect,possible",
-             "--num-callers=40", "--child-silent-after-fork=yes", "--fullpath-after=" + SOURCE_ROOT + "/", "--log-file=" + log_path,
-             self.desktop.program],
+            ["valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=all",
+             "--errors-for-leak-kinds=definite", "--suppressions=" + SUPPRESSIONS, "--gen-suppressions=all",
+             "--num-callers=40", "--child-silent-after-fork=yes", "--fullpath-after=" + SOURCE_ROOT + "/",
+             "--log-file=" + log_path, self.desktop.program],
             env=self.desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.desktop.processes.append(program)
 
@@ -150,10 +160,13 @@ class Session(harness.DesktopTest):
               file=sys.stderr)
         self.assertEqual(status, 0)
         self.assertTrue(figures.complete, "valgrind wrote no summary:\n" + log[-4000:])
-        self.assertEqual(figures.project_errors, [], "memory errors in the program's code")
-        self.assertEqual(figures.project_lost["definitely"], [0, 0], "definite leaks in the program's code:\n" +
-                         "\n\n".join(r for r in re.split(r"\n==\d+== \n", log) if "definitely lost" in r
-                                     and Figures.raised_by_the_program(re.sub(r"(?m)^==\d+== ?", "", r))))
+        self.assertGreater(figures.program_frames, 0,
+                           "no frame of the program's code was read with its file and line: built without "
+                           "debugging information, or valgrind cannot read it")
+        self.assertEqual(figures.errors, 0, "errors or definite leaks that tests/valgrind/memcheck.supp does "
+                         "not name (each with the suppression valgrind proposes for it):\n\n" +
+                         "\n\n".join(figures.failing))
+        self.assertEqual(figures.lost["definitely"], [0, 0])
 
 
 if __name__ == "__main__":
