@@ -5,6 +5,7 @@
 #include "ui/SharedStyle.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -14,12 +15,21 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 QList<Form*>& registry()
 {
     static QList<Form*> forms;
+    return forms;
+}
+
+int replacementsUnderWay = 0;
+
+QList<QPointer<Form>>& waitingToShow()
+{
+    static QList<QPointer<Form>> forms;
     return forms;
 }
 
@@ -80,13 +90,40 @@ void Form::setClientArea(int widthTwips, int heightTwips, const QColor& backgrou
     layout->addWidget(client_);
 }
 
+Form::Replacement::Replacement()
+{
+    ++replacementsUnderWay;
+}
+
+Form::Replacement::~Replacement()
+{
+    if (--replacementsUnderWay > 0)
+        return;
+    const QList<QPointer<Form>> waiting = std::exchange(waitingToShow(), {});
+    for (Form* form : waiting)
+        if (form && !form->unloading_)
+            form->show();
+}
+
+void Form::showInTurn()
+{
+    if (replacementsUnderWay == 0)
+        show();
+    else if (!waitingToShow().contains(this))
+        waitingToShow().append(this);
+}
+
 void Form::unload()
 {
     if (unloading_)
         return;
     unloading_ = true;
-    Form_Unload();
-    hide();
+    {
+        // What Form_Unload shows in its place comes up once this is gone.
+        const Replacement replacement;
+        Form_Unload();
+        hide();
+    }
     forgetInstance();
     registry().removeAll(this);
     emit unloaded();
@@ -140,6 +177,24 @@ void Form::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         keepNormalState();
+    else if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        keepModalAbove();
+}
+
+void Form::keepModalAbove()
+{
+    // Under X11 the window manager keeps a modal window above the window it
+    // blocks, for which it is transient. A Wayland compositor may put the
+    // window beneath on top of it: sway when that window is focused, any
+    // compositor when it is mapped anew. The modal window is then mapped
+    // again, over it, where the user sees it and its keys work.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    auto* modal = qobject_cast<Form*>(QApplication::activeModalWidget());
+    if (!modal || modal == this || !modal->isVisible() || modal->unloading_)
+        return;
+    modal->hide();
+    modal->show();
 }
 
 void Form::keepNormalState()
@@ -158,6 +213,7 @@ void Form::keepNormalState()
         hide();
         setWindowState(states & ~stretched);
         show();
+        keepModalAbove();
     } else {
         setWindowState(states & ~stretched);
     }

@@ -23,6 +23,24 @@ public:
     // Shows the window modally with no owner and returns once it is unloaded.
     void showModal();
 
+    // Shows the window, or, while a window of ours is being replaced, as
+    // soon as the one it replaces is off the screen, in the same turn of the
+    // event loop: the desktop never holds both at once, so it neither
+    // numbers their shared title nor flashes the newcomer behind the other.
+    void showInTurn();
+
+    // Held while one window gives way to another (an unload, a switch
+    // between the main windows): windows asked to show in turn meanwhile
+    // wait, hidden, until the last one is released, then show in the order
+    // they were asked for.
+    class Replacement {
+    public:
+        Replacement();
+        ~Replacement();
+        Replacement(const Replacement&) = delete;
+        Replacement& operator=(const Replacement&) = delete;
+    };
+
     // The windows loaded now, in the order they were loaded.
     static QList<Form*> loadedForms();
 
@@ -57,6 +75,7 @@ private:
     void enterLoaded();
     void centreOnScreen();
     void keepNormalState();
+    void keepModalAbove();
 
     QWidget* client_ = nullptr;
     bool unloading_ = false;

@@ -266,10 +266,13 @@ void frmDisplay::buildMenus(QMenuBar* bar)
 
 void frmDisplay::cmdBack_Click()
 {
-    const WindowSwitch switching;
-    frmMain::instance().show();
-    unload();
-    HideExitScreen();
+    {
+        const WindowSwitch switching;
+        // Loaded now, on the screen once this window has gone.
+        frmMain::instance().showInTurn();
+        unload();
+        HideExitScreen();
+    }
     if (frmMain* main = frmMain::loaded())
         Warmup::afterFirstPaint(*main);
 }

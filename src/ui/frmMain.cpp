@@ -135,6 +135,6 @@ void frmMain::picMainImage_Click()
     modOghamOracle::DrawReading();
     modOghamOracle::FillReadingWindow(frmDisplay::instance());
     unload();
-    frmDisplay::instance().show();
+    frmDisplay::instance().showInTurn();
     HideExitScreen();
 }

@@ -67,7 +67,7 @@ void ShowExitScreen()
         return;
     frmNagScreen2& screen = frmNagScreen2::instance();
     if (switchesRunning == 0)
-        screen.show();
+        screen.showInTurn();
 }
 
 void HideExitScreen()
