@@ -14,6 +14,7 @@ packages=(
     dpkg-dev file lintian desktop-file-utils appstream      # the Debian package and its checks
     qt6-wayland                                             # Wayland, and the test of a display that fails
     weston                                                  # Wayland session test
+    openbox xfwm4 kwin-x11 kwin-wayland mutter sway  # window-manager test: X11 and Wayland
     libxcb-damage0-dev libxcb-xtest0-dev                     # benchmark: paints seen from outside, clicks
     libfontconfig-dev                                       # the font configuration read while Qt starts
     clang libclang-rt-14-dev valgrind                       # fuzz targets, memory checks

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Form.h"
+#include "ui/Form.h"
 
 // The exit screen appears whenever a main window is unloaded; the switches
 // between the two main windows hide it again as their last step.
