@@ -36,6 +36,7 @@ WITH_MENU_BAR = ("main", "reading")
 NUMBERED_BY_KWIN = ("Druvelle v1.10 <2>\u200e", "Druvelle v1.10 <2>")
 SLOW = 30.0  # a compositor's start, or a step, on a loaded machine
 NOBODY = 65534
+BLIND_STEP = 2.0  # between keys where the compositor shows the test nothing
 
 
 class Window:
@@ -466,7 +467,9 @@ class WindowManagers(unittest.TestCase):
         if row.observes:
             self.shown(row, session, ["main"], "the main window")
         else:
-            wait_for(lambda: session.program.poll() is None and time.sleep(1.5) is None, "the main window")
+            # weston and Mutter list no windows to a test: the keys are paced
+            # instead, and only the end of the session shows that they arrived.
+            time.sleep(BLIND_STEP)
         # Consult from the picture, which has the focus.
         session.desktop.key("Return")
         if row.observes:
@@ -477,10 +480,10 @@ class WindowManagers(unittest.TestCase):
             self.about_over(row, session, "main")
             self.key_until(row, session, ["alt+f", "x"], ["exit"], "the exit screen")
         else:
-            time.sleep(1.5)
+            time.sleep(BLIND_STEP)
             for key in ["alt+h", "a", "Return", "Return", "alt+f", "x"]:
                 session.desktop.key(key)
-                time.sleep(1.0)
+                time.sleep(BLIND_STEP)
         # The exit screen has the keyboard: Enter is its Exit button.
         session.desktop.key("Return")
         try:
