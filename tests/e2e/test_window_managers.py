@@ -15,6 +15,7 @@ standard error.
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -35,8 +36,8 @@ WITH_MENU_BAR = ("main", "reading")
 # (Under X11 it ends the visible name with a left-to-right mark.)
 NUMBERED_BY_KWIN = ("Druvelle v1.10 <2>\u200e", "Druvelle v1.10 <2>")
 SLOW = 30.0  # a compositor's start, or a step, on a loaded machine
+RETRY = 5.0  # before a menu's keys are pressed again
 NOBODY = 65534
-BLIND_STEP = 2.0  # between keys where the compositor shows the test nothing
 
 
 class Window:
@@ -60,7 +61,6 @@ class Row:
     """One manager: how it starts and what it lets the test see."""
 
     wayland = False
-    observes = True
     numbers_titles = False
 
     def __init__(self, name, command):
@@ -118,7 +118,6 @@ class NestedRow(Row):
     """A Wayland compositor in a window of the Xvfb display."""
 
     wayland = True
-    observes = False
 
     def program_env(self, session, socket):
         env = dict(session.env)
@@ -132,7 +131,47 @@ class NestedRow(Row):
             raise unittest.SkipTest(self.name + " did not start here:\n" + session.manager_log()[-600:])
 
 
-class WestonRow(NestedRow):
+class TracedRow(NestedRow):
+    """A compositor that lists no windows to a test (weston, Mutter): the
+    program's own Wayland trace (WAYLAND_DEBUG) shows its toplevel windows,
+    their fixed sizes and titles, and which one the compositor gives the
+    keyboard to. It cannot show which is on top."""
+
+    PROTOCOL = re.compile(r"^\[\s*\d+\.\d+\] ")
+    NEW_SURFACE = re.compile(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)")
+    NEW_TOPLEVEL = re.compile(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
+    SIZE = re.compile(r"xdg_toplevel@(\d+)\.set_min_size\((\d+), (\d+)\)")
+    TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\((\".*\")\)")
+    GONE = re.compile(r"xdg_toplevel@(\d+)\.destroy\(\)")
+    KEYBOARD_IN = re.compile(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),")
+    KEYBOARD_OUT = re.compile(r"wl_keyboard@\d+\.leave\(")
+
+    def program_env(self, session, socket):
+        session.traced = True
+        return dict(super().program_env(session, socket), WAYLAND_DEBUG="client")
+
+    def windows(self, session):
+        surfaces, toplevels, keyboard = {}, {}, None
+        for line in session.program_stderr(traced=True).splitlines():
+            if match := self.NEW_SURFACE.search(line):
+                surfaces[match[1]] = match[2]
+            elif match := self.NEW_TOPLEVEL.search(line):
+                toplevels[match[2]] = {"surface": surfaces.get(match[1]), "size": (0, 0), "title": None}
+            elif (match := self.SIZE.search(line)) and match[1] in toplevels:
+                toplevels[match[1]]["size"] = (int(match[2]), int(match[3]))
+            elif (match := self.TITLE.search(line)) and match[1] in toplevels:
+                toplevels[match[1]]["title"] = json.loads(match[2])
+            elif match := self.GONE.search(line):
+                toplevels.pop(match[1], None)
+            elif match := self.KEYBOARD_IN.search(line):
+                keyboard = match[1]
+            elif self.KEYBOARD_OUT.search(line):
+                keyboard = None
+        return [Window(kind_of(t["size"]), t["size"], [t["title"]], t["surface"] == keyboard, None)
+                for t in toplevels.values()]
+
+
+class WestonRow(TracedRow):
     def start(self, session):
         socket = "weston-druvelle"
         session.spawn_manager(self.command + ["--socket=" + socket], session.env)
@@ -140,7 +179,7 @@ class WestonRow(NestedRow):
         return self.program_env(session, socket)
 
 
-class MutterWaylandRow(NestedRow):
+class MutterWaylandRow(TracedRow):
     def start(self, session):
         socket = "mutter-druvelle"
         session.spawn_manager(self.command + ["--wayland-display", socket], session.env)
@@ -152,7 +191,6 @@ class SwayRow(NestedRow):
     """sway refuses to run as root: there it runs as nobody, with a runtime
     folder and configuration of its own."""
 
-    observes = True
 
     def start(self, session):
         folder = tempfile.mkdtemp(prefix="druvelle-sway-")
@@ -217,7 +255,6 @@ class KWinWaylandRow(NestedRow):
     container refuses: a plain copy runs, under the same name, which KWin's
     own platform plugin insists on."""
 
-    observes = True
     numbers_titles = True
     SCRIPT = """
 var found = [];
@@ -297,6 +334,7 @@ class Session:
         self.manager = None
         self.program = None
         self.bus = None
+        self.traced = False
         try:
             address = "unix:path=" + os.path.join(self.desktop.root, "bus")
             self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -324,9 +362,14 @@ class Session:
             self.program = subprocess.Popen([self.desktop.program], env=env, stdout=subprocess.DEVNULL,
                                             stderr=errors)
 
-    def program_stderr(self):
+    def program_stderr(self, traced=False):
+        """What the program wrote to standard error; without the lines of its
+        protocol trace, unless asked for them."""
         with open(self.stderr_path, errors="replace") as errors:
-            return errors.read()
+            text = errors.read()
+        if self.traced and not traced:
+            text = "".join(line for line in text.splitlines(keepends=True) if not TracedRow.PROTOCOL.match(line))
+        return text
 
     def close(self):
         for process in (self.program, self.manager, self.bus):
@@ -401,7 +444,7 @@ class WindowManagers(unittest.TestCase):
             self.results.append((row.name, result, time.monotonic() - started))
 
     # The checks -----------------------------------------------------------
-    def shown(self, row, session, kinds, what):
+    def shown(self, row, session, kinds, what, timeout=SLOW):
         """Waits until the program shows exactly these windows, the last of
         them on top and active, and checks their sizes and titles."""
         last = []
@@ -420,7 +463,7 @@ class WindowManagers(unittest.TestCase):
                 return None
             return windows
         try:
-            windows = wait_for(settled, what, SLOW)
+            windows = wait_for(settled, what, timeout)
         except AssertionError:
             self.fail("%s under %s: the windows are %r" % (what, row.name, last))
         self.assertNotEqual(windows, "ended", "the program ended before " + what)
@@ -445,7 +488,7 @@ class WindowManagers(unittest.TestCase):
                 session.desktop.key(key)
                 time.sleep(0.3)
             try:
-                return self.shown(row, session, kinds, what)
+                return self.shown(row, session, kinds, what, SLOW if attempt == tries - 1 else RETRY)
             except AssertionError:
                 if attempt == tries - 1:
                     raise
@@ -464,26 +507,15 @@ class WindowManagers(unittest.TestCase):
         if row.wayland:
             # The compositor's window has the display's keyboard under the pointer.
             session.desktop.move(200, 200)
-        if row.observes:
-            self.shown(row, session, ["main"], "the main window")
-        else:
-            # weston and Mutter list no windows to a test: the keys are paced
-            # instead, and only the end of the session shows that they arrived.
-            time.sleep(BLIND_STEP)
+        self.shown(row, session, ["main"], "the main window")
         # Consult from the picture, which has the focus.
         session.desktop.key("Return")
-        if row.observes:
-            self.shown(row, session, ["reading"], "the reading window")
-            self.about_over(row, session, "reading")
-            session.desktop.key("Return")  # Back, which has the focus
-            self.shown(row, session, ["main"], "the main window after Back")
-            self.about_over(row, session, "main")
-            self.key_until(row, session, ["alt+f", "x"], ["exit"], "the exit screen")
-        else:
-            time.sleep(BLIND_STEP)
-            for key in ["alt+h", "a", "Return", "Return", "alt+f", "x"]:
-                session.desktop.key(key)
-                time.sleep(BLIND_STEP)
+        self.shown(row, session, ["reading"], "the reading window")
+        self.about_over(row, session, "reading")
+        session.desktop.key("Return")  # Back, which has the focus
+        self.shown(row, session, ["main"], "the main window after Back")
+        self.about_over(row, session, "main")
+        self.key_until(row, session, ["alt+f", "x"], ["exit"], "the exit screen")
         # The exit screen has the keyboard: Enter is its Exit button.
         session.desktop.key("Return")
         try:
