@@ -30,6 +30,25 @@ private:
     QString name_;
 };
 
+// The shows and hides of the program's windows, in order: "+frmMain" is a
+// show, "-frmDisplay" a hide.
+class Mapping : public QObject {
+public:
+    Mapping() { qApp->installEventFilter(this); }
+    ~Mapping() override { qApp->removeEventFilter(this); }
+    QStringList steps;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool show = event->type() == QEvent::Show;
+        if ((show || event->type() == QEvent::Hide) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow() && watched->objectName().startsWith(u"frm"))
+            steps.append((show ? u'+' : u'-') + watched->objectName());
+        return false;
+    }
+};
+
 int windowsNamed(const QString& name)
 {
     int count = 0;
@@ -68,6 +87,7 @@ private slots:
     void cleanup() { unloadAllWindows(); }
 
     void switchesNeverShowTheExitScreen();
+    void aWindowComesUpOnlyAfterTheOneItReplacesHasGone();
     void secondClickDuringAConsultationIsIgnored_data();
     void secondClickDuringAConsultationIsIgnored();
 };
@@ -103,6 +123,33 @@ void TestSwitching::switchesNeverShowTheExitScreen()
     frmMain::loaded()->close();
     QCOMPARE(exitScreen.shows, 1);
     QVERIFY(frmNagScreen2::loaded()->isVisible());
+}
+
+void TestSwitching::aWindowComesUpOnlyAfterTheOneItReplacesHasGone()
+{
+    // A desktop that sees both at once numbers their shared title, or lets
+    // the newcomer come up behind the other.
+    ScriptedRandomScope random{0.0, 0.0, 0.5, 0.99, 0.3, 0.5};
+    frmMain::instance().show();
+    Mapping mapping;
+    QTest::mouseClick(control(frmMain::loaded(), "picMainImage"), Qt::LeftButton);
+    QCOMPARE(mapping.steps, QStringList({"-frmMain", "+frmDisplay"}));
+
+    // Back loads the new main window first (its picture is drawn then), yet
+    // shows it only once the reading window is gone.
+    mapping.steps.clear();
+    QObject::connect(frmDisplay::loaded(), &Form::unloaded, frmDisplay::loaded(), [&] {
+        mapping.steps.append(QStringLiteral("unloaded, new main loaded: ") +
+                             (frmMain::loaded() ? u'y' : u'n'));
+    });
+    QTest::mouseClick(control(frmDisplay::loaded(), "cmdBack"), Qt::LeftButton);
+    QCOMPARE(mapping.steps, QStringList({"-frmDisplay", "unloaded, new main loaded: y", "+frmMain"}));
+    QCOMPARE(random->taken(), 6);
+
+    // Closing the main window: the exit screen comes up after it has gone.
+    mapping.steps.clear();
+    frmMain::loaded()->close();
+    QCOMPARE(mapping.steps, QStringList({"-frmMain", "+frmNagScreen2"}));
 }
 
 void TestSwitching::secondClickDuringAConsultationIsIgnored_data()
