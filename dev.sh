@@ -11,6 +11,8 @@ packages=(
     fonts-arkpandora fonts-liberation2 fonts-dejavu-core  # Verdana and MS Sans Serif stand-ins
     xvfb xauth xdotool xclip x11-utils imagemagick python3  # end-to-end tests and screenshots
     python3-pyatspi at-spi2-core dbus-daemon                # screen-reader test over AT-SPI
+    orca speech-dispatcher openbox                          # what the Orca screen reader speaks
+    qt6-base-private-dev                                    # widget test: switch on accessibility events
     dpkg-dev file lintian desktop-file-utils appstream      # the Debian package and its checks
     qt6-wayland                                             # Wayland, and the test of a display that fails
     weston                                                  # Wayland session test

@@ -1,12 +1,17 @@
 #include "ui/Controls.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -115,6 +120,14 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 
 namespace {
 
+// A click that may open a modal window runs once the screen reader has had
+// its answer: run at once, the window's loop would hold the reply until the
+// window closes, and the screen reader gives up waiting long before.
+void pressLater(PictureBox* box)
+{
+    QTimer::singleShot(0, box, [box] { emit box->clicked(); });
+}
+
 // Tells screen readers what a picture is: a button when it can be clicked,
 // otherwise a graphic, named by its accessible name.
 class PictureBoxAccessible : public QAccessibleWidget {
@@ -135,7 +148,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() && box()->isClickable())
-            emit box()->clicked();
+            pressLater(box());
         else
             QAccessibleWidget::doAction(action);
     }
@@ -167,10 +180,111 @@ public:
     }
 };
 
+const char* const kOpensModalWindow = "opensModalWindow";
+
+// A menu entry whose command opens a modal window. Qt's own entry runs the
+// command inside the screen reader's request, so the window's loop holds
+// the answer until the window is closed; this one answers first and runs
+// the command at the next turn of the event loop. Otherwise it tells what
+// Qt's entry tells.
+class ModalMenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit ModalMenuEntryAccessible(QAction* action) : action_(action) {}
+
+    bool isValid() const override { return action_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override
+    {
+        const QWidget* menu = owner();
+        return menu ? menu->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!action_)
+            return {};
+        if (kind == QAccessible::Name)
+            return Controls::shownCaption(action_->text());
+        if (kind == QAccessible::Accelerator)
+            return QKeySequence::mnemonic(action_->text()).toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        const QMenu* menu = owner();
+        if (!menu || !action_)
+            return {};
+        const QRect place = menu->actionGeometry(action_);
+        return QRect(menu->mapToGlobal(place.topLeft()), place.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const QMenu* menu = owner();
+        if (!action_ || !menu || !menu->isVisible() || !action_->isVisible())
+            state.invisible = true;
+        if (menu && menu->activeAction() == action_)
+            state.focused = true;
+        if (!action_ || !action_->isEnabled())
+            state.disabled = true;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction() || !action_ || !action_->isEnabled())
+            return;
+        QTimer::singleShot(0, action_, [action = action_] {
+            if (action)
+                action->trigger();
+        });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QMenu* owner() const
+    {
+        if (action_)
+            for (QObject* holder : action_->associatedObjects())
+                if (auto* menu = qobject_cast<QMenu*>(holder))
+                    return menu;
+        return nullptr;
+    }
+
+    QPointer<QAction> action_;
+};
+
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType())
+    if (!object)
         return nullptr;
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        if (action->property(kOpensModalWindow).toBool())
+            return new ModalMenuEntryAccessible(action);
+        return nullptr;
+    }
+    if (!object->isWidgetType())
+        return nullptr;
+    // A panel groups controls inside its window. Left to Qt, a QFrame is a
+    // "frame" on the accessibility bus, which screen readers take for a
+    // window of its own: they stop at its edge and never reach its contents.
+    if (className == QLatin1String("Panel"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (className == QLatin1String("PictureBox"))
         return new PictureBoxAccessible(static_cast<PictureBox*>(object));
     if (className == QLatin1String("ClickLabel"))
@@ -182,6 +296,12 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
 }
 
 } // namespace
+
+void Controls::opensModalWindow(QAction* entry)
+{
+    installAccessibility();
+    entry->setProperty(kOpensModalWindow, true);
+}
 
 void Controls::installAccessibility()
 {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QAction;
 class QPlainTextEdit;
 
 // A flat frame that serves as a coloured container, with an optional caption
@@ -117,6 +118,10 @@ namespace Controls {
 
 // Lets screen readers see pictures and clickable labels for what they are.
 void installAccessibility();
+
+// Marks a menu entry whose command opens a modal window: a screen reader
+// that chooses it gets its answer before the window opens.
+void opensModalWindow(QAction* entry);
 
 // Label text as it is shown: "&&" in a designed caption stands for one "&".
 QString shownCaption(const QString& designed);

@@ -5,6 +5,7 @@
 #include "ui/SharedStyle.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -33,6 +34,52 @@ QList<QPointer<Form>>& waitingToShow()
     return forms;
 }
 
+const Form* formHolding(const QObject* object)
+{
+    for (; object; object = object->parent())
+        if (const auto* form = qobject_cast<const Form*>(object))
+            return form;
+    return nullptr;
+}
+
+QAccessible::UpdateHandler screenReaderHandler = nullptr;
+
+QList<const QObject*>& silenced()
+{
+    static QList<const QObject*> controls;
+    return controls;
+}
+
+// A window built ahead, or filled before it is shown, tells screen readers
+// nothing until it is first shown. Its events would be about controls no one
+// can see, and a screen reader that looks at such a control then keeps it as
+// "not showing" long after the window has come up: it would never read it.
+void passShownWindowsOnly(QAccessibleEvent* event)
+{
+    if (const Form* form = formHolding(event->object()); form && !form->hasBeenShown())
+        return;
+    if (silenced().contains(event->object()))
+        return;
+    if (screenReaderHandler) {
+        screenReaderHandler(event);
+        return;
+    }
+    // No handler was installed before: the event goes to the platform's
+    // bridge, which Qt reaches only while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passShownWindowsOnly);
+}
+
+void installAccessibilityFilter()
+{
+    static const bool installed = [] {
+        screenReaderHandler = QAccessible::installUpdateHandler(passShownWindowsOnly);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
 
 Form::Form(Qt::WindowFlags flags) : QWidget(nullptr, flags)
@@ -44,6 +91,24 @@ Form::Form(Qt::WindowFlags flags) : QWidget(nullptr, flags)
     // the panels' order and the pictures beside their texts stay as drawn.
     setLayoutDirection(Qt::LeftToRight);
     Controls::installAccessibility();
+    installAccessibilityFilter();
+}
+
+ScreenReaderSilence::ScreenReaderSilence(const QObject* control) : control_(control)
+{
+    silenced().append(control_);
+}
+
+ScreenReaderSilence::~ScreenReaderSilence()
+{
+    silenced().removeOne(control_);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        shown_ = true;
+    QWidget::setVisible(visible);
 }
 
 Form::~Form()

@@ -46,6 +46,11 @@ public:
 
     QWidget* client() const { return client_; }
 
+    // Whether the window has been shown since it was built. Until then it
+    // tells screen readers nothing: see Form.cpp.
+    bool hasBeenShown() const { return shown_; }
+    void setVisible(bool visible) override;
+
 signals:
     void unloaded();
 
@@ -80,6 +85,20 @@ private:
     QWidget* client_ = nullptr;
     bool unloading_ = false;
     bool centred_ = false;
+    bool shown_ = false;
+};
+
+// While it lives, screen readers are told nothing of what happens to one
+// control: for a change the user sees but a screen reader would misread.
+class ScreenReaderSilence {
+public:
+    explicit ScreenReaderSilence(const QObject* control);
+    ~ScreenReaderSilence();
+    ScreenReaderSilence(const ScreenReaderSilence&) = delete;
+    ScreenReaderSilence& operator=(const ScreenReaderSilence&) = delete;
+
+private:
+    const QObject* control_;
 };
 
 template <class T> class FormOf : public Form {

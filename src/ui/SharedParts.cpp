@@ -24,8 +24,9 @@ void addHelpMenuAndOffers(QMenuBar* bar, const HelpMenuNames& names)
     QObject::connect(Menus::entry(help, QStringLiteral("mnuUpdate"), names.updateCaption),
                      &QAction::triggered, bar, [] { modHelp::OpenDownloadPage(); });
     Menus::separator(help, names.secondSeparator);
-    QObject::connect(Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
-                     &QAction::triggered, bar, [] { frmAbout::instance().showModal(); });
+    QAction* about = Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
+    Controls::opensModalWindow(about);
+    QObject::connect(about, &QAction::triggered, bar, [] { frmAbout::instance().showModal(); });
 
     QObject::connect(Menus::entry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")),
                      &QAction::triggered, bar, [] { modHelp::OpenDonatePage(); });

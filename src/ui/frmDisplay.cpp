@@ -138,6 +138,7 @@ void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int lef
     const bool future = index == Future;
     ReadingPanel& panel = panels_[static_cast<std::size_t>(index)];
 
+    panel.caption = caption;
     panel.treeNameCentreTwips = future ? 2152 : 2032;
     panel.treeName =
         Controls::label(frame, QStringLiteral("lblTreeName") + suffix, Twips::rect(0, 360, 0, 240), QString(),
@@ -148,20 +149,24 @@ void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int lef
     panel.picture->setFocusable(true);
 
     const QColor headingColour = palette().color(QPalette::ButtonText);
-    const auto addHeading = [&](const char* name, int topTwips, const char* text) {
+    const auto addHeading = [&](const char* name, int topTwips, const char* text) -> QLabel* {
         QLabel* heading =
             Controls::label(frame, QLatin1String(name), Twips::rect(120, topTwips, 0, 195),
                             QLatin1String(text), Fonts::verdana(8.25, true, true), headingColour);
         Controls::fitWidthToText(heading);
         heading->setFixedHeight(heading->sizeHint().height());
+        return heading;
     };
     for (const FieldRow& row : kFieldRows) {
         const CatalogueFieldName& field = kCatalogueFields[static_cast<std::size_t>(row.field)];
-        addHeading(row.headings[static_cast<std::size_t>(index)], row.topTwips, field.heading);
+        QLabel* heading =
+            addHeading(row.headings[static_cast<std::size_t>(index)], row.topTwips, field.heading);
         QLabel* value = Controls::label(frame, QLatin1String(field.valueLabel) + suffix,
                                         Twips::rect(1800, row.topTwips, 0, 195), QString(),
                                         Fonts::verdana(8.25, true), kValueCream);
         value->setAccessibleDescription(caption + QStringLiteral(", ") + QLatin1String(field.heading));
+        // Screen readers read a value with the heading beside it.
+        heading->setBuddy(value);
         panel.*row.value = value;
     }
     addHeading(kCharacteristicsHeadings[static_cast<std::size_t>(index)], kCharacteristicsTopTwips,
@@ -275,6 +280,18 @@ void frmDisplay::cmdBack_Click()
     }
     if (frmMain* main = frmMain::loaded())
         Warmup::afterFirstPaint(*main);
+}
+
+void frmDisplay::showEvent(QShowEvent* event)
+{
+    // Every window bears the same title: the description tells a screen
+    // reader's user that a reading has come up, and which.
+    QStringList signs;
+    for (const ReadingPanel& panel : panels_)
+        signs << panel.caption + QStringLiteral(": ") + panel.treeName->text();
+    setAccessibleDescription(QStringLiteral("A reading is shown. ") + signs.join(QStringLiteral(". ")) +
+                             QStringLiteral("."));
+    FormOf<frmDisplay>::showEvent(event);
 }
 
 void frmDisplay::Form_Unload()

@@ -28,6 +28,7 @@ struct ReadingPanel {
     QLabel* luckyFlower = nullptr;
     TextBox* characteristics = nullptr;
     PictureBox* picture = nullptr;
+    QString caption;
     int treeNameCentreTwips = 0;
 
     // Puts a value into a value label, keeping it one line as wide as its text.
@@ -56,6 +57,7 @@ public:
 
 protected:
     void Form_Unload() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus(QMenuBar* bar);

@@ -87,6 +87,7 @@ frmNagScreen2::frmNagScreen2() : FormOf<frmNagScreen2>(fixedWindowFlags() | Qt::
     picture1->setPicture(ProgramIcon::picture());
     picture1->setFocusable(true);
     picture1->setAccessibleName(QStringLiteral("Druvelle"));
+    picture1->setAccessibleDescription(QStringLiteral("The program's icon. Activating it does nothing."));
 
     // The default text colour, as on the white the window is designed with.
     QLabel* label1 = Controls::label(area, QStringLiteral("Label1"), Twips::rect(1080, 240, 4920, 435),
@@ -272,9 +273,14 @@ bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event)
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
         const QString text = trimBlanks(textOf(watched));
-        if (event->type() == QEvent::FocusIn && text == placeholderOf(watched))
+        if (event->type() == QEvent::FocusIn && text == placeholderOf(watched)) {
+            // Qt tells screen readers of the new focus only after this
+            // handler. A screen reader that hears of the emptied text first
+            // takes the box as focused without a word, and never names it:
+            // the emptying, which the user sees, is left unsaid.
+            const ScreenReaderSilence silence(watched);
             setTextOf(watched, QString());
-        else if (event->type() == QEvent::FocusOut && text.isEmpty())
+        } else if (event->type() == QEvent::FocusOut && text.isEmpty())
             setTextOf(watched, placeholderOf(watched));
         break;
     }

@@ -1,8 +1,11 @@
 #include "oracle/OghamOracle.h"
+#include "support/MessageRecorder.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedRandom.h"
 #include "support/Windows.h"
+#include "ui/Controls.h"
 #include "ui/ExitScreen.h"
+#include "ui/Warmup.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
@@ -11,8 +14,15 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -41,17 +51,73 @@ QStringList unnamed(QWidget* window)
     return missing;
 }
 
+// Every accessibility event the program sends, by the object it is about.
+QList<QPointer<QObject>> eventSources;
+QList<QAccessible::Event> eventTypes;
+
+void recordEvent(QAccessibleEvent* event)
+{
+    eventSources.append(event->object());
+    eventTypes.append(event->type());
+}
+
+int eventsFrom(const QObject* window)
+{
+    int count = 0;
+    for (const QPointer<QObject>& source : eventSources)
+        for (const QObject* object = source; object; object = object->parent())
+            if (object == window) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+QList<QAccessibleInterface*> related(QObject* object, QAccessible::Relation relation)
+{
+    QList<QAccessibleInterface*> found;
+    for (const auto& pair : accessible(object)->relations(relation))
+        found.append(pair.first);
+    return found;
+}
+
+const char* const kHeadings[] = {"Keywords",     "Ruling Planet",  "Ruling Animal",
+                                 "Ogham Term",   "Lucky Color",    "Lucky Month",
+                                 "Lucky Letter", "Lucky Gemstone", "Lucky Flower"};
+const char* const kValues[] = {"lblKeywords",    "lblRulingPlanet",  "lblRulingAnimal",
+                               "lblOghamTerm",   "lblLuckyColor",    "lblLuckyMonth",
+                               "lblLuckyLetter", "lblLuckyGemstone", "lblLuckyFlower"};
+
 } // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Fonts::installSubstitutes(); }
+    void initTestCase()
+    {
+        Fonts::installSubstitutes();
+        // Installed before any window exists, so the program's own handler
+        // passes on to this one what it lets through to screen readers.
+        QAccessible::installUpdateHandler(recordEvent);
+        // As a screen reader does: without it, controls send no events.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    void init()
+    {
+        eventSources.clear();
+        eventTypes.clear();
+    }
     void cleanup() { unloadAllWindows(); }
 
     void everyWindowNamesItsControls();
     void aScreenReaderCanConsult();
+    void modalWindowsOpenAfterTheAnswer();
     void aReadingCanBeRead();
+    void panelsAreGroupsInsideTheirWindow();
+    void valuesAreLabelledByTheirHeadings();
+    void aReadingAnnouncesItself();
+    void exitScreenFieldsKeepTheirNames();
+    void windowsSayNothingBeforeTheyAreShown();
     void linksCanBeFollowed();
 };
 
@@ -76,7 +142,46 @@ void TestAccessibility::aScreenReaderCanConsult()
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Click to consult the oracle"));
     QVERIFY(picture->actionInterface());
     picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(frmDisplay::loaded() && frmDisplay::loaded()->isVisible());
+    // The screen reader has its answer before the consultation runs.
+    QVERIFY(!frmDisplay::loaded());
+    QTRY_VERIFY(frmDisplay::loaded() && frmDisplay::loaded()->isVisible());
+    QVERIFY(!frmMain::loaded());
+}
+
+void TestAccessibility::modalWindowsOpenAfterTheAnswer()
+{
+    ScriptedRandomScope random{0.0, 0.0};
+    MessageRecorder messages;
+    frmMain& main = frmMain::instance();
+    main.show();
+    control<QPlainTextEdit>(&main, "txtQuestion")->clear();
+    accessible(control(&main, "picMainImage"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    // The empty question's notice is a modal box: it comes once the press has been answered.
+    QVERIFY(messages.shown.isEmpty());
+    QTRY_COMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().text, QStringLiteral("Plese Enter Your Question"));
+
+    // Help, About Software: the entry answers, then the About window opens
+    // modally as the menu would open it, and the call returns once it is closed.
+    QAccessibleInterface* entry = accessible(menuEntry(&main, "mnuAbout"));
+    QVERIFY(entry);
+    QCOMPARE(entry->role(), QAccessible::MenuItem);
+    QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("About Software"));
+    QCOMPARE(entry->parent()->object(), menuEntry(&main, "mnuAbout")->associatedObjects().constFirst());
+    bool closedInsideTheLoop = false;
+    QTimer::singleShot(50, [&closedInsideTheLoop] {
+        frmAbout* about = frmAbout::loaded();
+        closedInsideTheLoop = about && about->isVisible() && about->windowModality() == Qt::ApplicationModal;
+        if (about)
+            about->unload();
+    });
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!frmAbout::loaded());
+    QTRY_VERIFY(closedInsideTheLoop);
+    QTRY_VERIFY(!frmAbout::loaded());
+    QCOMPARE(Form::loadedForms(), QList<Form*>{&main});
 }
 
 void TestAccessibility::aReadingCanBeRead()
@@ -95,6 +200,152 @@ void TestAccessibility::aReadingCanBeRead()
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("The Future: characteristics"));
     QVERIFY(text->textInterface());
     QCOMPARE(text->textInterface()->characterCount(), 1216);
+}
+
+void TestAccessibility::panelsAreGroupsInsideTheirWindow()
+{
+    ScriptedRandomScope random{0.0, 0.0};
+    modOghamOracle::currentReading() = Reading{1, 2, 3};
+    modOghamOracle::FillReadingWindow(frmDisplay::instance());
+    // A screen reader takes a window role for a window of its own, and stops there.
+    for (Form* window :
+         QList<Form*>{&frmMain::instance(), &frmDisplay::instance(), &frmNagScreen2::instance()}) {
+        QCOMPARE(accessible(window)->role(), QAccessible::Window);
+        const QList<Panel*> panels = window->findChildren<Panel*>();
+        QVERIFY(!panels.isEmpty());
+        for (Panel* panel : panels) {
+            QCOMPARE(accessible(panel)->role(), QAccessible::Grouping);
+            QCOMPARE(accessible(panel)->text(QAccessible::Name), panel->caption());
+        }
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->isWindow())
+                continue;
+            const QAccessible::Role role = accessible(widget)->role();
+            QVERIFY2(role != QAccessible::Window && role != QAccessible::Border,
+                     qPrintable(widget->objectName()));
+        }
+    }
+}
+
+void TestAccessibility::valuesAreLabelledByTheirHeadings()
+{
+    ScriptedRandomScope random{0.0};
+    modOghamOracle::currentReading() = Reading{12, 3, 11};
+    modOghamOracle::FillReadingWindow(frmDisplay::instance());
+    frmDisplay& display = frmDisplay::instance();
+    const char* const suffixes[] = {"One", "Two", "Three"};
+    for (const char* suffix : suffixes) {
+        for (std::size_t row = 0; row < std::size(kHeadings); ++row) {
+            QLabel* value = control<QLabel>(&display, (QByteArray(kValues[row]) + suffix).constData());
+            const QList<QAccessibleInterface*> labels = related(value, QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first()->text(QAccessible::Name), QLatin1String(kHeadings[row]));
+            // The heading sits in the same panel, and says whose label it is.
+            QCOMPARE(labels.first()->object()->parent(), value->parent());
+            QCOMPARE(related(labels.first()->object(), QAccessible::Labelled).value(0)->object(), value);
+            // The value is still read as it is shown.
+            QCOMPARE(accessible(value)->text(QAccessible::Name), value->text());
+        }
+    }
+    // The headings take no focus and show no access key through their new link.
+    for (QLabel* label : display.findChildren<QLabel*>())
+        if (label->buddy())
+            QCOMPARE(label->buddy()->focusPolicy(), Qt::NoFocus);
+}
+
+void TestAccessibility::aReadingAnnouncesItself()
+{
+    ScriptedRandomScope random{0.0, 0.0, 0.5, 0.99, 0.2};
+    frmMain& main = frmMain::instance();
+    main.show();
+    QTest::mouseClick(control(&main, "picMainImage"), Qt::LeftButton);
+    frmDisplay* display = frmDisplay::loaded();
+    QVERIFY(display && display->isVisible());
+    QCOMPARE(display->windowTitle(), QStringLiteral("Druvelle v1.10"));
+    QCOMPARE(accessible(display)->text(QAccessible::Description),
+             QStringLiteral("A reading is shown. The Past: The Birch Tree. The Present: The Oak Tree. "
+                            "The Future: The Elder Tree."));
+}
+
+void TestAccessibility::exitScreenFieldsKeepTheirNames()
+{
+    ScriptedRandomScope random{0.0};
+    ShowExitScreen();
+    frmNagScreen2& screen = frmNagScreen2::instance();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    const QList<std::pair<const char*, QString>> fields{{"txtName", "Your Name"},
+                                                        {"txtEmail", "Your Email Address"},
+                                                        {"txtFriendEmail", "Friend's Email Address"},
+                                                        {"txtFriendName", "Friend's Name"}};
+    for (const auto& [name, placeholder] : fields) {
+        auto* box = control<QLineEdit>(&screen, name);
+        init();
+        box->setFocus(Qt::TabFocusReason);
+        // Emptied on focus, as designed, and still named.
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(accessible(box)->text(QAccessible::Name), placeholder);
+        // Screen readers hear of the focus, not of the emptying: heard
+        // first, a text change makes them take the box as focused unnamed.
+        QList<QAccessible::Event> heard;
+        for (qsizetype i = 0; i < eventSources.size(); ++i)
+            if (eventSources[i] == box)
+                heard.append(eventTypes[i]);
+        QVERIFY(heard.contains(QAccessible::Focus));
+        for (QAccessible::Event type : {QAccessible::TextRemoved, QAccessible::TextUpdated,
+                                        QAccessible::TextCaretMoved, QAccessible::ValueChanged})
+            QVERIFY2(!heard.mid(0, heard.indexOf(QAccessible::Focus)).contains(type), name);
+        QVERIFY2(!heard.contains(QAccessible::TextRemoved) && !heard.contains(QAccessible::TextUpdated),
+                 name);
+        // Typed text is heard as ever.
+        init();
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        QVERIFY(eventSources.contains(box));
+        box->clear();
+    }
+    QAccessibleInterface* picture = accessible(control(&screen, "Picture1"));
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Druvelle"));
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("The program's icon. Activating it does nothing."));
+}
+
+void TestAccessibility::windowsSayNothingBeforeTheyAreShown()
+{
+    ScriptedRandomScope random{0.0, 0.0, 0.5, 0.99, 0.2};
+    QVERIFY(QAccessible::isActive());
+    frmMain& main = frmMain::instance();
+    main.show();
+    // Built ahead and laid out at idle, after the first paint.
+    Warmup::afterFirstPaint(main);
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(eventsFrom(&main) > 0);
+    QTRY_VERIFY(frmDisplay::prepared() && frmNagScreen2::prepared());
+    QTRY_VERIFY(!main.findChild<QObject*>(QStringLiteral("warmUp"), Qt::FindDirectChildrenOnly));
+    QPointer<frmDisplay> display = frmDisplay::prepared();
+    QPointer<frmNagScreen2> exitScreen = frmNagScreen2::prepared();
+    QCOMPARE(eventsFrom(display), 0);
+    QCOMPARE(eventsFrom(exitScreen), 0);
+
+    // The consultation fills the reading window and loads the exit screen
+    // hidden: nothing is heard of either until the reading window shows.
+    init();
+    QTest::mouseClick(control(&main, "picMainImage"), Qt::LeftButton);
+    QCOMPARE(frmDisplay::loaded(), display.data());
+    QVERIFY(eventsFrom(display) > 0);
+    QCOMPARE(eventsFrom(exitScreen), 0);
+    const qsizetype firstHeard = eventSources.indexOf(display.data());
+    QVERIFY(firstHeard >= 0);
+    // What was heard first of the window is its showing; no value was heard before it.
+    for (qsizetype i = 0; i < firstHeard; ++i)
+        QVERIFY(eventSources[i].isNull() || !display->isAncestorOf(qobject_cast<QWidget*>(eventSources[i])) ||
+                eventTypes[i] == QAccessible::ObjectShow);
+    QCOMPARE(accessible(display->panel(frmDisplay::Past).keywords)->text(QAccessible::Name),
+             display->panel(frmDisplay::Past).keywords->text());
+
+    // Shown at last, the exit screen speaks.
+    init();
+    display->unload();
+    QVERIFY(exitScreen->isVisible());
+    QVERIFY(eventsFrom(exitScreen) > 0);
 }
 
 void TestAccessibility::linksCanBeFollowed()
