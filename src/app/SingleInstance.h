@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-// One copy of the program per user: the first copy holds a lock file for as
-// long as it runs, in the user's runtime directory or, when that cannot hold
-// it, under a per-user name in the temporary folder. A copy that died leaves
-// a stale lock, which the next start takes over. Only a lock held by a live
-// copy of this user counts: a place where no lock can be made never keeps
-// the program from starting.
+// One copy of the program per user: the first copy holds a kernel lock
+// (flock) on a lock file for as long as it runs, in the user's runtime
+// directory or, when that cannot hold it, under a per-user name in the
+// temporary folder. The kernel drops the lock when its holder ends, however
+// it ends, so what a lock file contains, or whether an ended copy removed
+// it, never matters. Only a lock held by a live process of this user counts:
+// a place where no lock can be made never keeps the program from starting.
 class SingleInstance {
 public:
     enum class Outcome {
@@ -37,6 +35,11 @@ public:
     static void releaseHeld();
 
 private:
+    enum class Attempt { Taken, HeldByAnother, Unusable };
+    Attempt tryPath(const QString& path);
+    void release();
+
     QStringList lockPaths_;
-    std::unique_ptr<QLockFile> lock_;
+    QString heldPath_;
+    int heldFd_ = -1;
 };
