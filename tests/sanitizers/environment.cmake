@@ -27,6 +27,7 @@ function(druvelle_sanitizer_environment)
     get_property(tests DIRECTORY PROPERTY TESTS)
     foreach(test IN LISTS tests)
         set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${sanitizer_environment})
+        set_property(TEST ${test} APPEND PROPERTY LABELS checked)
     endforeach()
     # The package test checks what is shipped: an instrumented program names
     # its build folder, so the sanitized suite joined to the plain run leaves
