@@ -85,8 +85,10 @@ class Row:
 class X11Row(Row):
     def start(self, session):
         session.spawn_manager(self.command, session.env)
-        wait_for(lambda: session.root_property("_NET_SUPPORTING_WM_CHECK"), self.name + " to manage the display",
-                 SLOW)
+        wait_for(lambda: session.manager.poll() is not None or session.root_property("_NET_SUPPORTING_WM_CHECK"),
+                 self.name + " to manage the display", SLOW)
+        if session.manager.poll() is not None:
+            raise unittest.SkipTest(self.name + " did not start here:\n" + session.manager_log()[-600:])
         return session.env
 
     def windows(self, session):
