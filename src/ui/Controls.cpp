@@ -24,12 +24,32 @@ Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry, const 
     Controls::setBackground(this, background);
 }
 
+namespace {
+
+const char* const kCaptionStandIn = "captionStandIn";
+
+} // namespace
+
 void Panel::setCaption(const QString& caption, const QFont& font, const QColor& colour)
 {
     caption_ = caption;
     captionFont_ = font;
     captionColour_ = colour;
     setAccessibleName(caption);
+    // The caption is painted, not a control: a screen reader's review of the
+    // window reads what stands where it is drawn, so a stand-in that draws
+    // nothing and takes no input stands there, bearing the caption's text.
+    auto* standIn = findChild<QWidget*>(QLatin1String(kCaptionStandIn), Qt::FindDirectChildrenOnly);
+    if (!standIn) {
+        standIn = new QWidget(this);
+        standIn->setObjectName(QLatin1String(kCaptionStandIn));
+        standIn->setAttribute(Qt::WA_TransparentForMouseEvents);
+        standIn->setFocusPolicy(Qt::NoFocus);
+        standIn->lower();
+    }
+    const QFontMetrics metrics(font);
+    standIn->setGeometry(kCaptionLeft, 0, metrics.horizontalAdvance(caption), metrics.height());
+    standIn->setAccessibleName(caption);
     update();
 }
 
@@ -42,7 +62,7 @@ void Panel::paintEvent(QPaintEvent* event)
     painter.setFont(captionFont_);
     painter.setPen(captionColour_);
     const QFontMetrics metrics(captionFont_);
-    painter.drawText(QPoint(8, metrics.ascent()), caption_);
+    painter.drawText(QPoint(kCaptionLeft, metrics.ascent()), caption_);
 }
 
 void ClickTracker::press(const QMouseEvent* event)
@@ -285,6 +305,8 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
     // window of its own: they stop at its edge and never reach its contents.
     if (className == QLatin1String("Panel"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(kCaptionStandIn))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     if (className == QLatin1String("PictureBox"))
         return new PictureBoxAccessible(static_cast<PictureBox*>(object));
     if (className == QLatin1String("ClickLabel"))

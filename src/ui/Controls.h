@@ -26,6 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int kCaptionLeft = 8;
     QString caption_;
     QFont captionFont_;
     QColor captionColour_;

@@ -203,6 +203,13 @@ class OrcaSession(harness.DesktopTest):
         program = self.desktop.start()
         self.log.wait(r"^Click to consult the oracle push button\.$")
 
+        # The main window's flat review reaches its banner and its offer.
+        heard = "\n".join(self.flat_review(most_lines=20))
+        for text in ("File Help Donate", "discussion board at www.lumivex.example",
+                     "Click on the above image to get your Druvelle Reading", "Click "):
+            self.assertIn(text, heard)
+        self.assertTrue("Co-brand this software" in heard or "Home Business Opportunity" in heard, heard)
+
         # The reading: announced as it comes up, with its three signs.
         announced = self.press("Return", r"^A reading is shown\. ")
         found = re.match(r"^A reading is shown\. The Past: (.+?)\. The Present: (.+?)\. The Future: (.+?)\.$",
@@ -216,6 +223,7 @@ class OrcaSession(harness.DesktopTest):
         # panels stand The Past, The Future, The Present from left to right.
         lines = self.flat_review(most_lines=60)
         heard = "\n".join(lines)
+        self.assertTrue(any(line.startswith("The Past The Future The Present") for line in lines), heard)
         for sign in (past, future, present):
             self.assertIn(sign["TreeName"], heard)
         for heading in HEADINGS:
@@ -249,7 +257,8 @@ class OrcaSession(harness.DesktopTest):
         # Its texts and both side panels are in the flat review.
         lines = self.flat_review(most_lines=30)
         heard = "\n".join(lines)
-        for text in ("Druvelle v1.10", "Click here to visit", "Exit", "Your Name", "Your Email Address",
+        for text in ("Druvelle v1.10", "Click here to visit", "Exit", "Refer A Friend", "Download Lumivex Programs",
+                     "Your Name", "Your Email Address",
                      "Friend's Name", "Friend's Email Address", "Refer A Friend Now", "Click here: visit"):
             self.assertIn(text, heard)
         # The support message (about 160 to 230 characters) and the

@@ -216,6 +216,20 @@ void TestAccessibility::panelsAreGroupsInsideTheirWindow()
         for (Panel* panel : panels) {
             QCOMPARE(accessible(panel)->role(), QAccessible::Grouping);
             QCOMPARE(accessible(panel)->text(QAccessible::Name), panel->caption());
+            if (panel->caption().isEmpty())
+                continue;
+            // The painted caption is read where it stands, by a stand-in
+            // that neither draws nor takes a click.
+            QAccessibleInterface* caption = nullptr;
+            for (int i = 0; i < accessible(panel)->childCount(); ++i)
+                if (accessible(panel)->child(i)->role() == QAccessible::StaticText &&
+                    accessible(panel)->child(i)->text(QAccessible::Name) == panel->caption())
+                    caption = accessible(panel)->child(i);
+            QVERIFY(caption);
+            QCOMPARE(caption->role(), QAccessible::StaticText);
+            QCOMPARE(caption->text(QAccessible::Name), panel->caption());
+            QVERIFY(
+                static_cast<QWidget*>(caption->object())->testAttribute(Qt::WA_TransparentForMouseEvents));
         }
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->isWindow())
