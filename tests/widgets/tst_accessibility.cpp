@@ -1,4 +1,5 @@
 #include "oracle/OghamOracle.h"
+#include "support/Golden.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedRandom.h"
@@ -199,7 +200,7 @@ void TestAccessibility::aReadingCanBeRead()
     QAccessibleInterface* text = accessible(control(&display, "txtCharacteristicsThree"));
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("The Future: characteristics"));
     QVERIFY(text->textInterface());
-    QCOMPARE(text->textInterface()->characterCount(), 1216);
+    QCOMPARE(text->textInterface()->characterCount(), Golden::characteristics()[11 - 1].total);
 }
 
 void TestAccessibility::panelsAreGroupsInsideTheirWindow()
