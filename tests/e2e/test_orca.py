@@ -6,7 +6,8 @@ exit screen (every field named), flat review of it, Enter ends the program.
 
 Runs inside its own D-Bus session (dbus-run-session) with a private home and
 XDG folders, an accessibility bus of its own, openbox, and speech-dispatcher
-on its dummy output. Every step waits on a line of the log.
+on its dummy output; a screen reader the developer runs is left alone.
+Every step waits on a line of the log.
 
     test_orca.py PROGRAM CATALOGUE_JSON"""
 
@@ -129,6 +130,16 @@ class OrcaSession(harness.DesktopTest):
             conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
         # speech-dispatcher refuses to start in a locale the C library lacks.
         reader_env = dict(env, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        # Orca looks for other Orcas of the same user with pgrep, and then
+        # either kills them (--replace) or refuses to start: on a desktop
+        # where the developer's own screen reader runs, this one must see
+        # none. Its pgrep finds nothing.
+        blind = os.path.join(desktop.root, "reader-bin")
+        os.makedirs(blind)
+        with open(os.path.join(blind, "pgrep"), "w") as stub:
+            stub.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(blind, "pgrep"), 0o755)
+        reader_env["PATH"] = blind + os.pathsep + env["PATH"]
         self.helpers = []
 
         def helper(*command):
@@ -140,7 +151,7 @@ class OrcaSession(harness.DesktopTest):
         helper("openbox", "--sm-disable")
         self.log = SpeechLog(os.path.join(desktop.root, "orca.log"))
         self.addCleanup(self.log.close)
-        helper("orca", "--replace", "--debug-file=" + self.log.path)
+        helper("orca", "--debug-file=" + self.log.path)
         self.log.wait(r"^Screen reader on\.$", timeout=60)
 
     def tearDown(self):
