@@ -183,6 +183,16 @@ void TestAccessibility::modalWindowsOpenAfterTheAnswer()
     QTRY_VERIFY(closedInsideTheLoop);
     QTRY_VERIFY(!frmAbout::loaded());
     QCOMPARE(Form::loadedForms(), QList<Form*>{&main});
+
+    // A button whose press shows a message box: the exit screen's Refer A
+    // Friend Now with the form as it comes.
+    ShowExitScreen();
+    accessible(control(&frmNagScreen2::instance(), "cmdSubmit"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(messages.shown.size(), 1);
+    QTRY_COMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown.last().text, QStringLiteral("Please Enter Proper Email Address"));
 }
 
 void TestAccessibility::aReadingCanBeRead()
