@@ -248,7 +248,9 @@ class OrcaSession(harness.DesktopTest):
         # Back to a new main window, then Help, About Software, closed by Enter.
         self.press("Return", r"^Click to consult the oracle push button\.$")
         self.press("alt+h", r"^Online Help\.$", attempts=3)
-        self.press("a", r"^OK push button\.$")
+        # Up from the first entry wraps round to the last, About Software.
+        self.press("Up", r"^About Software\.$")
+        self.press("Return", r"^OK push button\.$")
         self.press("Return", r"^Click to consult the oracle push button\.$")
 
         # File, Exit: the exit screen, where every field is named on focus.
