@@ -46,11 +46,11 @@ build() {
 # one summary line.
 build_checked() {
     echo "== build-asan"
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRUVELLE_SANITIZE=ON >/dev/null
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRUVELLE_SANITIZE=ON -DDRUVELLE_WERROR=ON >/dev/null
     cmake --build build-asan
     echo "== build-fuzz"
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DDRUVELLE_FUZZ=ON >/dev/null
+        -DDRUVELLE_FUZZ=ON -DDRUVELLE_WERROR=ON >/dev/null
     cmake --build build-fuzz
 }
 
@@ -67,7 +67,7 @@ start)
     ;;
 test)
     install_missing
-    build -DDRUVELLE_JOINED_BUILDS="asan_=$PWD/build-asan;fuzz_=$PWD/build-fuzz"
+    build -DDRUVELLE_WERROR=ON -DDRUVELLE_JOINED_BUILDS="asan_=$PWD/build-asan;fuzz_=$PWD/build-fuzz"
     build_checked
     cd build
     set +e

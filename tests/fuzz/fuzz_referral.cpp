@@ -69,8 +69,10 @@ QString requireAddressCarries(const Referral& entries)
     const auto items = QUrlQuery(url).queryItems(QUrl::FullyEncoded);
     require(items.size() == qsizetype(expected.size()), "exactly six keys", address);
     for (size_t i = 0; i < expected.size(); ++i) {
-        require(items[i].first == expected[i].first, "the keys are taf1 to taf6 in order", address);
-        const QString value = QString::fromUtf8(QByteArray::fromPercentEncoding(items[i].second.toLatin1()));
+        require(items[qsizetype(i)].first == expected[i].first, "the keys are taf1 to taf6 in order",
+                address);
+        const QString value =
+            QString::fromUtf8(QByteArray::fromPercentEncoding(items[qsizetype(i)].second.toLatin1()));
         require(value == expected[i].second, "each value decodes to what was typed",
                 expected[i].first + ": " + value + " != " + expected[i].second);
     }
