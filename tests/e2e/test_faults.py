@@ -207,6 +207,17 @@ class Faults(harness.DesktopTest):
         self.end(self.starts_normally())
         self.assertEqual(self.stored_date(), datetime.date.today().isoformat())
 
+    def test_settings_lock_left_by_a_killed_copy_does_not_hold_up_the_start(self):
+        # A copy killed just after creating the settings' lock file, before
+        # writing into it: the next first start stores its date at once
+        # instead of waiting for the file to grow old.
+        os.makedirs(os.path.dirname(self.desktop.settings_file()), exist_ok=True)
+        open(self.desktop.settings_file() + ".lock", "w").close()
+        program = self.starts_normally()
+        wait_for(lambda: os.path.exists(self.desktop.settings_file()), "the stored date")
+        self.end(program)
+        self.assertEqual(self.stored_date(), datetime.date.today().isoformat())
+
     # The single-copy lock -------------------------------------------------
     def runtime_env(self, runtime):
         env = dict(self.desktop.env)
