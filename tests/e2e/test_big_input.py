@@ -74,9 +74,10 @@ class BigInput(harness.DesktopTest):
         self.desktop.click(left + 300, top + 200)
         euros = "\u20ac" * MEGABYTE  # nine bytes each once percent-encoded
         fields = {(126, 249): euros, (360, 249): "@." + euros, (126, 273): euros, (360, 273): ".@" + euros}
+        # Each paste's owner lives on until the end (the desktop ends it): the
+        # program may still be reading the text when the next owner takes over.
         for (x, y), text in fields.items():
-            owner = self.paste_into((left + x, top + y), text)
-            owner.kill()
+            self.paste_into((left + x, top + y), text)
         self.desktop.click(left + 248, top + 297)  # Refer A Friend Now
         address = wait_for(self.desktop.browser_requests, "the referral address", ANSWER)[0]
         self.assertLess(len(address.encode()), 8192)
