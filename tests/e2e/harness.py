@@ -32,6 +32,19 @@ def wait_for(condition, what, timeout=TIMEOUT):
     raise AssertionError("timed out waiting for " + what)
 
 
+def stop(process, grace=5):
+    """Ends a helper program: asks it to end, and kills it when it has not
+    ended after grace seconds."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 class Desktop:
     """One Xvfb display and one private home for a test."""
 

@@ -156,12 +156,7 @@ class OrcaSession(harness.DesktopTest):
 
     def tearDown(self):
         for process in reversed(self.helpers):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            harness.stop(process, grace=10)
         # Orca started speech-dispatcher, which writes its pid in the runtime folder.
         pid_file = os.path.join(self.desktop.runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
         try:

@@ -375,13 +375,8 @@ class Session:
 
     def close(self):
         for process in (self.program, self.manager, self.bus):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            if process:
+                harness.stop(process)
         for cleanup in self.cleanups:
             cleanup()
         self.desktop.close()
