@@ -75,6 +75,16 @@ class Package(unittest.TestCase):
         wait_for(lambda: os.path.exists(os.path.join(desktop.config, "Lumivex", "druvelle.conf")),
                  "the settings file")
 
+    def test_programs_carry_no_run_path(self):
+        # The loader finds every library in the system's folders; a run path
+        # would send it elsewhere first, and an empty entry in one means the
+        # working directory.
+        build_tree = os.path.dirname(os.path.abspath(CPACK_CONFIG))
+        for program in (self.installed("/usr/bin/druvelle"), os.path.join(build_tree, "src", "druvelle")):
+            dynamic = run("readelf", "--dynamic", program).stdout
+            self.assertIn("NEEDED", dynamic, program)
+            self.assertNotRegex(dynamic, r"\((RPATH|RUNPATH)\)", program)
+
     def test_desktop_entry_and_metainfo_validate(self):
         entry = self.installed("/usr/share/applications/%s.desktop" % APP_ID)
         checked = run("desktop-file-validate", entry)
