@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Fonts.h"
+
 #include <QPlainTextEdit>
 
 // A multi-line text box as the windows use it: word wrap, a vertical scroll
@@ -25,6 +27,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    TextBox(const Fonts::DefaultFontScope& font, QWidget* parent, const QString& name, const QRect& geometry);
+
     // How many more characters fit in place of the selection.
     qsizetype room() const;
     QString fitting(const QString& text) const;

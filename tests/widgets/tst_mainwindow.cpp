@@ -4,7 +4,9 @@
 #include "support/ScriptedRandom.h"
 #include "support/Windows.h"
 #include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/ImageList.h"
+#include "ui/TextBox.h"
 #include "ui/Twips.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
@@ -28,7 +30,11 @@ QImage pictureOf(QWidget* box)
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Fonts::installSubstitutes(); }
+    void initTestCase()
+    {
+        Fonts::installSubstitutes();
+        defaultFont_ = QGuiApplication::font();
+    }
     void cleanup() { unloadAllWindows(); }
 
     void twipConversion();
@@ -36,6 +42,7 @@ private slots:
     void layout();
     void window();
     void menus();
+    void questionBoxKeepsTheDefaultFont();
     void unavailableEntryCannotBeChosen();
     void offerStacking_data();
     void offerStacking();
@@ -48,6 +55,9 @@ private slots:
     void consultation();
     void pages_data();
     void pages();
+
+private:
+    QFont defaultFont_;
 };
 
 void TestMainWindow::twipConversion()
@@ -133,6 +143,27 @@ void TestMainWindow::menus()
                                               "mnuFileSep1=-", "mnuUpdate=&Check for Software Update",
                                               "mnuFileSep2=-", "mnuAbout=&About Software"}));
     QVERIFY(!menuEntry(&frmMain::instance(), "mnuDonate")->menu());
+}
+
+// The question box is built with its own font as the application's default,
+// which must be the desktop's again afterwards: the menus and message boxes
+// follow it.
+void TestMainWindow::questionBoxKeepsTheDefaultFont()
+{
+    ScriptedRandomScope random{0.0};
+    frmMain& main = frmMain::instance();
+    auto* question = control<QPlainTextEdit>(&main, "txtQuestion");
+    QCOMPARE(QGuiApplication::font(), defaultFont_);
+    QCOMPARE(QFont(), defaultFont_);
+    QCOMPARE(question->font(), Fonts::verdana(8.25));
+    QCOMPARE(question->document()->defaultFont(), Fonts::verdana(8.25));
+    QCOMPARE(control<QMenu>(&main, "nuFile")->font(), QApplication::font("QMenu"));
+    QCOMPARE(QApplication::font("QMenu").family(), defaultFont_.family());
+
+    QWidget parent;
+    const TextBox box(&parent, QStringLiteral("probe"), QRect(0, 0, 100, 40));
+    QCOMPARE(QGuiApplication::font(), defaultFont_);
+    QCOMPARE(box.font(), Fonts::verdana(8.25));
 }
 
 void TestMainWindow::unavailableEntryCannotBeChosen()
