@@ -71,10 +71,7 @@ test)
     build_checked
     cd build
     set +e
-    # A test that fails runs once more, and both runs are in the log: the
-    # screen-reader session now and then loses a menu to a window activation
-    # that closes it as it opens (under openbox, right after a window switch).
-    ctest --output-on-failure --timeout 300 --repeat until-pass:2 2>&1 | tee ctest.log
+    ctest --output-on-failure --timeout 300 2>&1 | tee ctest.log
     status=${PIPESTATUS[0]}
     # End on the summary line.
     grep -E '^[0-9]+% tests passed' ctest.log | tail -n 1

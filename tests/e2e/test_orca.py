@@ -167,17 +167,25 @@ class OrcaSession(harness.DesktopTest):
         super().tearDown()
 
     # Keys ---------------------------------------------------------------
-    def press(self, key, pattern, attempts=1):
+    def strike(self, key):
+        """Presses a key, or a chord the way people do: modifiers down first
+        and up last. xdotool's own chords let go of the modifier first; with
+        Orca listening, Qt then now and then closes the menu Alt+letter has
+        just opened as Alt goes up (one run in three after a window switch)."""
+        *modifiers, last = key.split("+")
+        strokes = []
+        for modifier in modifiers:
+            strokes += ["keydown", modifier]
+        strokes += ["key", last]
+        for modifier in reversed(modifiers):
+            strokes += ["keyup", modifier]
+        self.desktop.xdotool(*strokes)
+
+    def press(self, key, pattern):
         """Presses a key and waits for Orca to say a line matching the pattern."""
-        for attempt in range(attempts):
-            since = self.log.mark()
-            self.desktop.key(key)
-            try:
-                return self.log.wait(pattern, since, SPEECH_TIMEOUT if attempt == attempts - 1 else 5.0)
-            except AssertionError:
-                if attempt == attempts - 1:
-                    raise
-        return None
+        since = self.log.mark()
+        self.strike(key)
+        return self.log.wait(pattern, since)
 
     def flat_review(self, most_lines):
         """What Orca says of the window's lines in the flat review, from the
@@ -242,14 +250,14 @@ class OrcaSession(harness.DesktopTest):
 
         # Back to a new main window, then Help, About Software, closed by Enter.
         self.press("Return", r"^Click to consult the oracle push button\.$")
-        self.press("alt+h", r"^Online Help\.$", attempts=3)
+        self.press("alt+h", r"^Online Help\.$")
         # Up from the first entry wraps round to the last, About Software.
         self.press("Up", r"^About Software\.$")
         self.press("Return", r"^OK push button\.$")
         self.press("Return", r"^Click to consult the oracle push button\.$")
 
         # File, Exit: the exit screen, where every field is named on focus.
-        self.press("alt+f", r"^Exit\.$", attempts=3)
+        self.press("alt+f", r"^Exit\.$")
         self.press("x", r"^Exit push button\.$")
         for pattern in (r"^Click here to visit .* check box not checked\.$",
                         r"^The program's icon\. Activating it does nothing\.$",
