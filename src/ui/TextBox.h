@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ui/Fonts.h"
-
 #include <QPlainTextEdit>
+
+namespace Fonts {
+class DefaultFontScope;
+}
 
 // A multi-line text box as the windows use it: word wrap, a vertical scroll
 // bar that is always there, and Tab moving to the next control.
