@@ -1,15 +1,16 @@
 #pragma once
 
+#include "app/Platform.h"
+
 #include <QString>
 #include <QStringList>
 
-// One copy of the program per user: the first copy holds a kernel lock
-// (flock) on a lock file for as long as it runs, in the user's runtime
-// directory or, when that cannot hold it, under a per-user name in the
-// temporary folder. The kernel drops the lock when its holder ends, however
-// it ends, so what a lock file contains, or whether an ended copy removed
-// it, never matters. Only a lock held by a live process of this user counts:
-// a place where no lock can be made never keeps the program from starting.
+// One copy of the program per user: the first copy holds a lock on a lock
+// file for as long as it runs (Platform::FileLock, which the system drops
+// when its holder ends, however it ends), in the user's runtime folder or,
+// when that cannot hold it, under a per-user name in the temporary folder.
+// Only a lock held by a live process of this user counts: a place where no
+// lock can be made never keeps the program from starting.
 class SingleInstance {
 public:
     enum class Outcome {
@@ -35,11 +36,8 @@ public:
     static void releaseHeld();
 
 private:
-    enum class Attempt { Taken, HeldByAnother, Unusable };
-    Attempt tryPath(const QString& path);
     void release();
 
     QStringList lockPaths_;
-    QString heldPath_;
-    int heldFd_ = -1;
+    Platform::FileLock lock_;
 };

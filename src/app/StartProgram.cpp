@@ -1,7 +1,7 @@
 #include "app/StartProgram.h"
 
-#include "app/EndOnSignal.h"
 #include "app/EndProgram.h"
+#include "app/Platform.h"
 #include "app/SettingsStore.h"
 #include "app/SingleInstance.h"
 #include "app/UpdateReminder.h"
@@ -10,6 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ScreenReaders.h"
 #include "ui/Warmup.h"
 #include "ui/frmMain.h"
 #include "web/Help.h"
@@ -45,7 +46,7 @@ void CheckUpdateReminder()
 
 int StartProgram(QApplication& application)
 {
-    const EndOnSignal endOnSignal([] { modHelp::EndProgram(); });
+    const Platform::EndRequests endRequests([] { modHelp::EndProgram(); });
     // Lives until the process ends, holding the lock.
     static SingleInstance instance(SingleInstance::lockPathsFor(executableBaseName()));
     const SingleInstance::Outcome outcome = instance.acquire();
@@ -59,6 +60,7 @@ int StartProgram(QApplication& application)
         return 0;
     }
 
+    ScreenReaders::install();
     ProgramRandom::seedFromClock();
     modHelp::CheckUpdateReminder();
     frmMain& main = frmMain::instance();

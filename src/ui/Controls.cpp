@@ -1,17 +1,11 @@
 #include "ui/Controls.h"
 
-#include <QAccessibleWidget>
-#include <QAction>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTextLayout>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -24,45 +18,35 @@ Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry, const 
     Controls::setBackground(this, background);
 }
 
-namespace {
-
-const char* const kCaptionStandIn = "captionStandIn";
-
-} // namespace
-
 void Panel::setCaption(const QString& caption, const QFont& font, const QColor& colour)
 {
-    caption_ = caption;
-    captionFont_ = font;
-    captionColour_ = colour;
     setAccessibleName(caption);
-    // The caption is painted, not a control: a screen reader's review of the
-    // window reads what stands where it is drawn, so a stand-in that draws
-    // nothing and takes no input stands there, bearing the caption's text.
-    auto* standIn = findChild<QWidget*>(QLatin1String(kCaptionStandIn), Qt::FindDirectChildrenOnly);
-    if (!standIn) {
-        standIn = new QWidget(this);
-        standIn->setObjectName(QLatin1String(kCaptionStandIn));
-        standIn->setAttribute(Qt::WA_TransparentForMouseEvents);
-        standIn->setFocusPolicy(Qt::NoFocus);
-        standIn->lower();
+    if (!caption_) {
+        // A label of its own, under everything else in the panel: screen
+        // readers read it where it stands, and it takes no click.
+        caption_ = new QLabel(this);
+        caption_->setObjectName(QStringLiteral("caption"));
+        caption_->setTextFormat(Qt::PlainText);
+        caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        caption_->lower();
     }
+    caption_->setText(caption);
+    caption_->setFont(font);
+    Controls::setTextColour(caption_, colour);
     const QFontMetrics metrics(font);
-    standIn->setGeometry(kCaptionLeft, 0, metrics.horizontalAdvance(caption), metrics.height());
-    standIn->setAccessibleName(caption);
-    update();
+    caption_->setGeometry(kCaptionLeft, 0, 0, metrics.height());
+    Controls::fitWidthToText(caption_);
 }
 
-void Panel::paintEvent(QPaintEvent* event)
+QString Panel::caption() const
 {
-    QFrame::paintEvent(event);
-    if (caption_.isEmpty())
-        return;
-    QPainter painter(this);
-    painter.setFont(captionFont_);
-    painter.setPen(captionColour_);
-    const QFontMetrics metrics(captionFont_);
-    painter.drawText(QPoint(kCaptionLeft, metrics.ascent()), caption_);
+    return caption_ ? caption_->text() : QString();
+}
+
+QColor Panel::captionColour() const
+{
+    return caption_ ? caption_->palette().color(QPalette::WindowText) : QColor();
 }
 
 void ClickTracker::press(const QMouseEvent* event)
@@ -138,206 +122,9 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-namespace {
-
-// A click that may open a modal window runs once the screen reader has had
-// its answer: run at once, the window's loop would hold the reply until the
-// window closes, and the screen reader gives up waiting long before.
-void pressLater(PictureBox* box)
-{
-    QTimer::singleShot(0, box, [box] { emit box->clicked(); });
-}
-
-// Tells screen readers what a picture is: a button when it can be clicked,
-// otherwise a graphic, named by its accessible name.
-class PictureBoxAccessible : public QAccessibleWidget {
-public:
-    explicit PictureBoxAccessible(PictureBox* box)
-        : QAccessibleWidget(box, box->isClickable() ? QAccessible::Button : QAccessible::Graphic)
-    {
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (box()->isClickable())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && box()->isClickable())
-            pressLater(box());
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
-};
-
-// A clickable label is a link that screen readers can follow; its name is
-// its text, as for any label.
-class ClickLabelAccessible : public QAccessibleWidget {
-public:
-    explicit ClickLabelAccessible(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        const QString own = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && own.isEmpty())
-            return static_cast<ClickLabel*>(widget())->text();
-        return own;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction())
-            emit static_cast<ClickLabel*>(widget())->clicked();
-    }
-};
-
-const char* const kOpensModalWindow = "opensModalWindow";
-
-// A menu entry whose command opens a modal window. Qt's own entry runs the
-// command inside the screen reader's request, so the window's loop holds
-// the answer until the window is closed; this one answers first and runs
-// the command at the next turn of the event loop. Otherwise it tells what
-// Qt's entry tells.
-class ModalMenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
-    explicit ModalMenuEntryAccessible(QAction* action) : action_(action) {}
-
-    bool isValid() const override { return action_; }
-    QObject* object() const override { return action_; }
-    QWindow* window() const override
-    {
-        const QWidget* menu = owner();
-        return menu ? menu->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::MenuItem; }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (!action_)
-            return {};
-        if (kind == QAccessible::Name)
-            return Controls::shownCaption(action_->text());
-        if (kind == QAccessible::Accelerator)
-            return QKeySequence::mnemonic(action_->text()).toString(QKeySequence::NativeText);
-        return {};
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override
-    {
-        const QMenu* menu = owner();
-        if (!menu || !action_)
-            return {};
-        const QRect place = menu->actionGeometry(action_);
-        return QRect(menu->mapToGlobal(place.topLeft()), place.size());
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        const QMenu* menu = owner();
-        if (!action_ || !menu || !menu->isVisible() || !action_->isVisible())
-            state.invisible = true;
-        if (menu && menu->activeAction() == action_)
-            state.focused = true;
-        if (!action_ || !action_->isEnabled())
-            state.disabled = true;
-        return state;
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override
-    {
-        if (name != pressAction() || !action_ || !action_->isEnabled())
-            return;
-        QTimer::singleShot(0, action_, [action = action_] {
-            if (action)
-                action->trigger();
-        });
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    QMenu* owner() const
-    {
-        if (action_)
-            for (QObject* holder : action_->associatedObjects())
-                if (auto* menu = qobject_cast<QMenu*>(holder))
-                    return menu;
-        return nullptr;
-    }
-
-    QPointer<QAction> action_;
-};
-
-QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
-{
-    if (!object)
-        return nullptr;
-    if (auto* action = qobject_cast<QAction*>(object)) {
-        if (action->property(kOpensModalWindow).toBool())
-            return new ModalMenuEntryAccessible(action);
-        return nullptr;
-    }
-    if (!object->isWidgetType())
-        return nullptr;
-    // A panel groups controls inside its window. Left to Qt, a QFrame is a
-    // "frame" on the accessibility bus, which screen readers take for a
-    // window of its own: they stop at its edge and never reach its contents.
-    if (className == QLatin1String("Panel"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(kCaptionStandIn))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
-    if (className == QLatin1String("PictureBox"))
-        return new PictureBoxAccessible(static_cast<PictureBox*>(object));
-    if (className == QLatin1String("ClickLabel"))
-        return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
-    // The program's windows are windows to a screen reader, not fillers.
-    if (className == QLatin1String("Form"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
-} // namespace
-
-void Controls::opensModalWindow(QAction* entry)
-{
-    installAccessibility();
-    entry->setProperty(kOpensModalWindow, true);
-}
-
-void Controls::installAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleControl);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& geometry, bool bordered)
-    : QWidget(parent), bordered_(bordered)
+    : QAbstractButton(parent), bordered_(bordered)
 {
-    Controls::installAccessibility();
     setObjectName(name);
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);
@@ -380,28 +167,17 @@ void PictureBox::paintEvent(QPaintEvent*)
     }
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
-    click_.press(event);
-    QWidget::mousePressEvent(event);
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = click_.release(event, rect());
-    QWidget::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
-}
-
 void PictureBox::keyPressEvent(QKeyEvent* event)
 {
+    // A click on the press, and only Enter and Space: the other keys do what
+    // they do on any control (a button's own would move the focus with the
+    // arrow keys).
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (clickable_ && !event->isAutoRepeat()) {
-            emit clicked();
+            click();
             return;
         }
         break;
@@ -409,6 +185,11 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
         break;
     }
     QWidget::keyPressEvent(event);
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent* event)
+{
+    QWidget::keyReleaseEvent(event);
 }
 
 namespace Controls {
@@ -485,7 +266,6 @@ ClickLabel* clickLabel(QWidget* parent, const QString& name, const QRect& geomet
                        const QFont& font, const QColor& colour, const QCursor& pointer,
                        const QColor& background)
 {
-    installAccessibility();
     auto* made = new ClickLabel(parent);
     style(made, name, geometry, text, font, colour, background);
     made->setCursor(pointer);

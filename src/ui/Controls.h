@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -9,7 +10,6 @@
 
 #include <memory>
 
-class QAction;
 class QPlainTextEdit;
 
 // A flat frame that serves as a coloured container, with an optional caption
@@ -19,17 +19,12 @@ class Panel : public QFrame {
 public:
     Panel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& background);
     void setCaption(const QString& caption, const QFont& font, const QColor& colour);
-    QString caption() const { return caption_; }
-    QColor captionColour() const { return captionColour_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    QString caption() const;
+    QColor captionColour() const;
 
 private:
     static constexpr int kCaptionLeft = 8;
-    QString caption_;
-    QFont captionFont_;
-    QColor captionColour_;
+    QLabel* caption_ = nullptr;
 };
 
 // A left-button press and release over the same control make a click.
@@ -87,42 +82,31 @@ private:
 };
 
 // A picture inside a one-pixel border. When it takes the focus it says so
-// with a highlighted border, and Enter or Space on it act as a click.
-class PictureBox : public QWidget {
+// with a highlighted border. A button, so a click on it is a click; a
+// clickable one also answers Enter and Space, and is a button to screen
+// readers (a picture that is not is a graphic).
+class PictureBox : public QAbstractButton {
     Q_OBJECT
 public:
     PictureBox(QWidget* parent, const QString& name, const QRect& geometry, bool bordered = true);
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
     void setFocusable(bool focusable);
-    // A clickable picture answers Enter and Space, and is a button to screen readers.
     void setClickable(bool clickable) { clickable_ = clickable; }
     bool isClickable() const { return clickable_; }
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;
     bool bordered_;
     bool clickable_ = false;
-    ClickTracker click_;
 };
 
 namespace Controls {
-
-// Lets screen readers see pictures and clickable labels for what they are.
-void installAccessibility();
-
-// Marks a menu entry whose command opens a modal window: a screen reader
-// that chooses it gets its answer before the window opens.
-void opensModalWindow(QAction* entry);
 
 // Label text as it is shown: "&&" in a designed caption stands for one "&".
 QString shownCaption(const QString& designed);

@@ -92,17 +92,4 @@ QFont dialog()
     return QApplication::font("QPushButton");
 }
 
-DefaultFontScope::DefaultFontScope(const QFont& font)
-    : previous_(QGuiApplication::font()), changed_(previous_ != font)
-{
-    if (changed_)
-        QGuiApplication::setFont(font);
-}
-
-DefaultFontScope::~DefaultFontScope()
-{
-    if (changed_)
-        QGuiApplication::setFont(previous_);
-}
-
 } // namespace Fonts

@@ -19,19 +19,4 @@ QFont msSansSerif(double points);
 // The toolkit's own dialog font, for buttons and boxes that set none.
 QFont dialog();
 
-// While it lives, the application's default font (the one a new QFont() or
-// a new text document starts from) is the given font; then the one before
-// it again.
-class DefaultFontScope {
-public:
-    explicit DefaultFontScope(const QFont& font);
-    ~DefaultFontScope();
-    DefaultFontScope(const DefaultFontScope&) = delete;
-    DefaultFontScope& operator=(const DefaultFontScope&) = delete;
-
-private:
-    QFont previous_;
-    bool changed_;
-};
-
 } // namespace Fonts

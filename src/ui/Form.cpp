@@ -1,107 +1,44 @@
 #include "ui/Form.h"
 
-#include "ui/Controls.h"
+#include "ui/FixedPlacement.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ScreenReaders.h"
 #include "ui/SharedStyle.h"
 #include "ui/Twips.h"
+#include "ui/WindowOrder.h"
 
-#include <QAccessible>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
-#include <utility>
-
 namespace {
 
+// The windows loaded now, in the order they were loaded.
 QList<Form*>& registry()
 {
     static QList<Form*> forms;
     return forms;
 }
 
-int replacementsUnderWay = 0;
-
-QList<QPointer<Form>>& waitingToShow()
-{
-    static QList<QPointer<Form>> forms;
-    return forms;
-}
-
-const Form* formHolding(const QObject* object)
-{
-    for (; object; object = object->parent())
-        if (const auto* form = qobject_cast<const Form*>(object))
-            return form;
-    return nullptr;
-}
-
-QAccessible::UpdateHandler screenReaderHandler = nullptr;
-
-QList<const QObject*>& silenced()
-{
-    static QList<const QObject*> controls;
-    return controls;
-}
-
-// A window built ahead, or filled before it is shown, tells screen readers
-// nothing until it is first shown. Its events would be about controls no one
-// can see, and a screen reader that looks at such a control then keeps it as
-// "not showing" long after the window has come up: it would never read it.
-void passShownWindowsOnly(QAccessibleEvent* event)
-{
-    if (const Form* form = formHolding(event->object()); form && !form->hasBeenShown())
-        return;
-    if (silenced().contains(event->object()))
-        return;
-    if (screenReaderHandler) {
-        screenReaderHandler(event);
-        return;
-    }
-    // No handler was installed before: the event goes to the platform's
-    // bridge, which Qt reaches only while no handler is installed.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(passShownWindowsOnly);
-}
-
-void installAccessibilityFilter()
-{
-    static const bool installed = [] {
-        screenReaderHandler = QAccessible::installUpdateHandler(passShownWindowsOnly);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 } // namespace
 
 Form::Form(Qt::WindowFlags flags) : QWidget(nullptr, flags)
 {
+    ScreenReaders::install();
     SharedStyle::install();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(ProgramIcon::icon());
     // The designed layout keeps its meaning in right-to-left languages too:
     // the panels' order and the pictures beside their texts stay as drawn.
     setLayoutDirection(Qt::LeftToRight);
-    Controls::installAccessibility();
-    installAccessibilityFilter();
+    new FixedPlacement(*this);
 }
 
-ScreenReaderSilence::ScreenReaderSilence(const QObject* control) : control_(control)
+Form::~Form()
 {
-    silenced().append(control_);
-}
-
-ScreenReaderSilence::~ScreenReaderSilence()
-{
-    silenced().removeOne(control_);
+    registry().removeAll(this);
 }
 
 void Form::setVisible(bool visible)
@@ -109,11 +46,6 @@ void Form::setVisible(bool visible)
     if (visible)
         shown_ = true;
     QWidget::setVisible(visible);
-}
-
-Form::~Form()
-{
-    registry().removeAll(this);
 }
 
 Qt::WindowFlags Form::fixedWindowFlags()
@@ -155,27 +87,9 @@ void Form::setClientArea(int widthTwips, int heightTwips, const QColor& backgrou
     layout->addWidget(client_);
 }
 
-Form::Replacement::Replacement()
-{
-    ++replacementsUnderWay;
-}
-
-Form::Replacement::~Replacement()
-{
-    if (--replacementsUnderWay > 0)
-        return;
-    const QList<QPointer<Form>> waiting = std::exchange(waitingToShow(), {});
-    for (Form* form : waiting)
-        if (form && !form->unloading_)
-            form->show();
-}
-
 void Form::showInTurn()
 {
-    if (replacementsUnderWay == 0)
-        show();
-    else if (!waitingToShow().contains(this))
-        waitingToShow().append(this);
+    WindowOrder::showInTurn(*this);
 }
 
 void Form::unload()
@@ -185,7 +99,7 @@ void Form::unload()
     unloading_ = true;
     {
         // What Form_Unload shows in its place comes up once this is gone.
-        const Replacement replacement;
+        const WindowOrder::Replacement replacement;
         Form_Unload();
         hide();
     }
@@ -229,71 +143,4 @@ void Form::showEvent(QShowEvent* event)
     // Every focused control shows its focus mark from the start, not only
     // once Tab has been pressed: the keyboard user must see where it is.
     setAttribute(Qt::WA_KeyboardFocusChange);
-    // Each load starts centred; a window hidden and shown again stays where
-    // the user left it.
-    if (!centred_ && !event->spontaneous()) {
-        centred_ = true;
-        centreOnScreen();
-    }
-}
-
-void Form::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        keepNormalState();
-    else if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        keepModalAbove();
-}
-
-void Form::keepModalAbove()
-{
-    // Under X11 the window manager keeps a modal window above the window it
-    // blocks, for which it is transient. A Wayland compositor may put the
-    // window beneath on top of it: sway when that window is focused, any
-    // compositor when it is mapped anew. The modal window is then mapped
-    // again, over it, where the user sees it and its keys work.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return;
-    auto* modal = qobject_cast<Form*>(QApplication::activeModalWidget());
-    if (!modal || modal == this || !modal->isVisible() || modal->unloading_)
-        return;
-    modal->hide();
-    modal->show();
-}
-
-void Form::keepNormalState()
-{
-    // The windows have one size: whatever maximizes one (a title bar drawn
-    // by the toolkit, a desktop shortcut) is undone at once.
-    constexpr Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
-    const Qt::WindowStates states = windowState();
-    if (!(states & stretched))
-        return;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        // A Wayland compositor ends the connection if a maximized window
-        // draws itself at any other size, and it has already been told
-        // "maximized" by now: unmapping the window drops that state before
-        // it draws again, and mapping it anew shows it at its own size.
-        hide();
-        setWindowState(states & ~stretched);
-        show();
-        keepModalAbove();
-    } else {
-        setWindowState(states & ~stretched);
-    }
-}
-
-void Form::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
-    // A window larger than the screen keeps its title and menu bar on it.
-    frame.moveTopLeft(
-        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
-    move(frame.topLeft());
 }

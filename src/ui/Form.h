@@ -24,22 +24,8 @@ public:
     void showModal();
 
     // Shows the window, or, while a window of ours is being replaced, as
-    // soon as the one it replaces is off the screen, in the same turn of the
-    // event loop: the desktop never holds both at once, so it neither
-    // numbers their shared title nor flashes the newcomer behind the other.
+    // soon as the one it replaces is off the screen (see WindowOrder).
     void showInTurn();
-
-    // Held while one window gives way to another (an unload, a switch
-    // between the main windows): windows asked to show in turn meanwhile
-    // wait, hidden, until the last one is released, then show in the order
-    // they were asked for.
-    class Replacement {
-    public:
-        Replacement();
-        ~Replacement();
-        Replacement(const Replacement&) = delete;
-        Replacement& operator=(const Replacement&) = delete;
-    };
 
     // The windows loaded now, in the order they were loaded.
     static QList<Form*> loadedForms();
@@ -47,8 +33,10 @@ public:
     QWidget* client() const { return client_; }
 
     // Whether the window has been shown since it was built. Until then it
-    // tells screen readers nothing: see Form.cpp.
+    // tells screen readers nothing (see ScreenReaders).
     bool hasBeenShown() const { return shown_; }
+    // Whether its unload is under way.
+    bool isUnloading() const { return unloading_; }
     void setVisible(bool visible) override;
 
 signals:
@@ -72,33 +60,15 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     template <class T> friend class FormOf;
     virtual void forgetInstance() = 0;
     void enterLoaded();
-    void centreOnScreen();
-    void keepNormalState();
-    void keepModalAbove();
 
     QWidget* client_ = nullptr;
     bool unloading_ = false;
-    bool centred_ = false;
     bool shown_ = false;
-};
-
-// While it lives, screen readers are told nothing of what happens to one
-// control: for a change the user sees but a screen reader would misread.
-class ScreenReaderSilence {
-public:
-    explicit ScreenReaderSilence(const QObject* control);
-    ~ScreenReaderSilence();
-    ScreenReaderSilence(const ScreenReaderSilence&) = delete;
-    ScreenReaderSilence& operator=(const ScreenReaderSilence&) = delete;
-
-private:
-    const QObject* control_;
 };
 
 template <class T> class FormOf : public Form {

@@ -25,8 +25,13 @@ void addHelpMenuAndOffers(QMenuBar* bar, const HelpMenuNames& names)
                      &QAction::triggered, bar, [] { modHelp::OpenDownloadPage(); });
     Menus::separator(help, names.secondSeparator);
     QAction* about = Menus::entry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
-    Controls::opensModalWindow(about);
-    QObject::connect(about, &QAction::triggered, bar, [] { frmAbout::instance().showModal(); });
+    // The About window runs a loop of its own until it is closed. Run inside
+    // the event that chose the entry, it would hold that event's answer: a
+    // screen reader that chose the entry would hear nothing until then, and
+    // gives up waiting long before. Queued, it opens on the next turn of the
+    // event loop.
+    QObject::connect(
+        about, &QAction::triggered, bar, [] { frmAbout::instance().showModal(); }, Qt::QueuedConnection);
 
     QObject::connect(Menus::entry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate")),
                      &QAction::triggered, bar, [] { modHelp::OpenDonatePage(); });

@@ -8,31 +8,11 @@
 #include <QMouseEvent>
 #include <QTextCursor>
 
-namespace {
-
-QFont boxFont()
-{
-    return Fonts::verdana(8.25);
-}
-
-} // namespace
-
-// The toolkit's text box lays out its first, empty document in the
-// application's default font while it is built, and then again in the box's
-// own. Making the box's font the default while it is built spares loading a
-// font that nothing shows: the question box is built before the main window
-// first appears, and this takes about a millisecond off that.
-TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry)
-    : TextBox(Fonts::DefaultFontScope(boxFont()), parent, name, geometry)
-{
-}
-
-TextBox::TextBox(const Fonts::DefaultFontScope&, QWidget* parent, const QString& name, const QRect& geometry)
-    : QPlainTextEdit(parent)
+TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry) : QPlainTextEdit(parent)
 {
     setObjectName(name);
     setGeometry(geometry);
-    setFont(boxFont());
+    setFont(Fonts::verdana(8.25));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,10 +2,6 @@
 
 #include <QPlainTextEdit>
 
-namespace Fonts {
-class DefaultFontScope;
-}
-
 // A multi-line text box as the windows use it: word wrap, a vertical scroll
 // bar that is always there, and Tab moving to the next control.
 class TextBox : public QPlainTextEdit {
@@ -29,8 +25,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    TextBox(const Fonts::DefaultFontScope& font, QWidget* parent, const QString& name, const QRect& geometry);
-
     // How many more characters fit in place of the selection.
     qsizetype room() const;
     QString fitting(const QString& text) const;

@@ -1,5 +1,6 @@
 #include "ui/frmDisplay.h"
 
+#include "ui/ClipboardGuard.h"
 #include "ui/Colours.h"
 #include "ui/Controls.h"
 #include "ui/ExitScreen.h"
@@ -11,6 +12,7 @@
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
 #include "ui/Warmup.h"
+#include "ui/WindowOrder.h"
 #include "ui/frmMain.h"
 
 #include "web/Help.h"
@@ -18,11 +20,9 @@
 #include "ProgramIdentity.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QEvent>
 #include <QImage>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextLayout>
@@ -188,7 +188,7 @@ void frmDisplay::buildPanel(PanelIndex index, const QString& objectName, int lef
     // Whatever the mouse copies from a reading does not stay on the clipboard.
     panel.characteristics->viewport()->setMouseTracking(true);
     panel.characteristics->viewport()->installEventFilter(this);
-    connect(panel.characteristics, &QPlainTextEdit::textChanged, this, &frmDisplay::emptyClipboard);
+    connect(panel.characteristics, &QPlainTextEdit::textChanged, this, [] { ClipboardGuard::empty(); });
 
     if (index == Present) {
         // The Present's "Ruling Animal" heading leads to the co-brand offer.
@@ -251,9 +251,8 @@ void frmDisplay::setCharacteristics(PanelIndex panel, const QString& text)
 
 void frmDisplay::setPicture(PanelIndex panel, TreeNumber tree)
 {
-    // The main window is still open while a consultation fills this one.
     PictureBox* picture = panels_[panel].picture;
-    picture->setPicture(frmMain::instance().IMGTree().picture(tree));
+    picture->setPicture(ImageList::picture(tree));
     picture->setAccessibleName(TreeCatalogue::text(TreeCatalogue::sign(tree).TreeName).trimmed());
 }
 
@@ -272,7 +271,7 @@ void frmDisplay::buildMenus(QMenuBar* bar)
 void frmDisplay::cmdBack_Click()
 {
     {
-        const WindowSwitch switching;
+        const WindowOrder::Switch switching;
         // Loaded now, on the screen once this window has gone.
         frmMain::instance().showInTurn();
         unload();
@@ -299,20 +298,6 @@ void frmDisplay::Form_Unload()
     ShowExitScreen();
 }
 
-void frmDisplay::emptyClipboard()
-{
-    // Clears the clipboard whoever owns it; if another program holds it, it
-    // simply keeps its contents.
-    QClipboard* clipboard = QApplication::clipboard();
-    // Under Wayland the formats on offer are known without asking their
-    // owner: an empty clipboard is left alone, which also keeps a session
-    // without a keyboard or mouse (nothing can be set there) quiet.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-        clipboard->mimeData(QClipboard::Clipboard)->formats().isEmpty())
-        return;
-    clipboard->clear(QClipboard::Clipboard);
-}
-
 bool frmDisplay::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -323,7 +308,7 @@ bool frmDisplay::eventFilter(QObject* watched, QEvent* event)
             if (type == QEvent::MouseButtonRelease)
                 modHelp::OpenCoBrandPage();
         } else {
-            emptyClipboard();
+            ClipboardGuard::empty();
         }
     }
     return Form::eventFilter(watched, event);

@@ -63,7 +63,6 @@ private:
     void buildMenus(QMenuBar* bar);
     void buildPanel(PanelIndex index, const QString& objectName, int leftTwips, const QString& caption);
     void cmdBack_Click();
-    void emptyClipboard();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::array<ReadingPanel, 3> panels_;

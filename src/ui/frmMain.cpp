@@ -11,6 +11,7 @@
 #include "ui/SharedParts.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
+#include "ui/WindowOrder.h"
 #include "ui/frmDisplay.h"
 
 #include "app/Question.h"
@@ -131,7 +132,7 @@ void frmMain::picMainImage_Click()
         return;
     if (!CheckQuestion())
         return;
-    const WindowSwitch switching;
+    const WindowOrder::Switch switching;
     modOghamOracle::DrawReading();
     modOghamOracle::FillReadingWindow(frmDisplay::instance());
     unload();

@@ -7,8 +7,10 @@
 #include "ui/MakerTexts.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ScreenReaders.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
+#include "ui/WindowOrder.h"
 
 #include "app/EndProgram.h"
 #include "app/Referral.h"
@@ -47,26 +49,14 @@ QString withParagraphBreak(const QString& text)
     return shown.replace(blankRun, QStringLiteral("\n"));
 }
 
-int switchesRunning = 0;
-
 } // namespace
-
-WindowSwitch::WindowSwitch()
-{
-    ++switchesRunning;
-}
-
-WindowSwitch::~WindowSwitch()
-{
-    --switchesRunning;
-}
 
 void ShowExitScreen()
 {
     if (modHelp::isEnding())
         return;
     frmNagScreen2& screen = frmNagScreen2::instance();
-    if (switchesRunning == 0)
+    if (!WindowOrder::isSwitching())
         screen.showInTurn();
 }
 

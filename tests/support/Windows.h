@@ -8,9 +8,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 // Unloads whatever windows a test left behind, as the end of the program
 // would, without ending the test process.
@@ -48,6 +52,32 @@ inline QAction* menuEntry(QObject* window, const char* name)
         return action;
     qWarning("no menu entry %s", name);
     return nullptr;
+}
+
+// Chooses a menu entry that opens a modal window, and runs whileOpen inside
+// that window's own loop once it is on the screen; whileOpen closes it. The
+// entry opens the window on the next turn of the event loop. True once
+// whileOpen has run and the window is gone.
+inline bool chooseModalEntry(QObject* window, const char* entry, const std::function<QWidget*()>& modal,
+                             const std::function<void()>& whileOpen)
+{
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const QWidget* shown = modal();
+        if (ran || !shown || !shown->isVisible())
+            return;
+        poll.stop();
+        ran = true;
+        whileOpen();
+    });
+    poll.start();
+    menuEntry(window, entry)->trigger();
+    const QDeadlineTimer deadline(10000);
+    while (!(ran && !modal()) && !deadline.hasExpired())
+        QTest::qWait(5);
+    return ran && !modal();
 }
 
 // The name of a control's container: the window itself for controls placed

@@ -1,4 +1,4 @@
-#include "app/EndOnSignal.h"
+#include "app/Platform.h"
 
 #include <QtTest>
 
@@ -14,7 +14,7 @@ private slots:
 void TestEndOnSignal::aBurstOfSignalsEndsOnceWithoutBlocking()
 {
     int ends = 0;
-    const EndOnSignal endOnSignal([&ends] { ++ends; });
+    const Platform::EndRequests endRequests([&ends] { ++ends; });
 
     // Far more signals than the socket holds bytes, before the event loop
     // reads any: a handler that blocks on the full socket never returns, and

@@ -1,4 +1,3 @@
-#include "support/MessageRecorder.h"
 #include "support/RecordingOpener.h"
 #include "web/Help.h"
 
@@ -52,11 +51,16 @@ void TestWeb::everyCallIsARequest()
 
 void TestWeb::failingOpenerIsSilent()
 {
-    // No handler and the offscreen platform: the desktop cannot open anything.
-    MessageRecorder messages;
+    // No handler and the offscreen platform: the desktop cannot open
+    // anything. The attempt is made, fails, and the command returns; the
+    // commands cannot show a message box at all, since this test links no
+    // windows.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*openUrl.*")));
     modHelp::OpenDonatePage();
-    QVERIFY(messages.shown.isEmpty());
+    // The next command is not held up by the failed one.
+    RecordingOpener opener;
+    modHelp::OpenHomePage();
+    QCOMPARE(opener.opened, QStringList{QStringLiteral("http://www.lumivex.example")});
 }
 
 QTEST_MAIN(TestWeb)

@@ -23,18 +23,13 @@ namespace {
 // while it is open; returns once the About window is gone.
 void whileAboutIsOpen(QWidget* owner, const std::function<void(frmAbout&)>& check)
 {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        frmAbout* about = frmAbout::loaded();
-        QVERIFY(about);
-        ran = true;
-        check(*about);
-        if (frmAbout::loaded())
-            frmAbout::loaded()->unload();
-    });
-    menuEntry(owner, "mnuAbout")->trigger();
-    QVERIFY(ran);
-    QVERIFY(!frmAbout::loaded());
+    QVERIFY(chooseModalEntry(
+        owner, "mnuAbout", []() -> QWidget* { return frmAbout::loaded(); },
+        [&] {
+            // Whatever fails here, the About window goes, so the test goes on.
+            const auto close = qScopeGuard(&frmAbout::unloadIfLoaded);
+            check(*frmAbout::loaded());
+        }));
 }
 
 } // namespace
@@ -172,23 +167,23 @@ void TestAbout::keysAndCloseBoxCloseIt()
     frmMain& main = frmMain::instance();
     main.show();
     bool closed = false;
-    QTimer::singleShot(0, [&] {
-        frmAbout* about = frmAbout::loaded();
-        QVERIFY(about);
-        QWidget* ok = control(about, "cmdOK");
-        if (how == u"Enter")
-            QTest::keyClick(ok, Qt::Key_Return);
-        else if (how == u"Esc")
-            QTest::keyClick(ok, Qt::Key_Escape);
-        else if (how == u"OK")
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            about->close();
-        closed = !frmAbout::loaded();
-        if (!closed)
-            about->unload();
-    });
-    menuEntry(&main, "mnuAbout")->trigger();
+    QVERIFY(chooseModalEntry(
+        &main, "mnuAbout", []() -> QWidget* { return frmAbout::loaded(); },
+        [&] {
+            frmAbout* about = frmAbout::loaded();
+            QWidget* ok = control(about, "cmdOK");
+            if (how == u"Enter")
+                QTest::keyClick(ok, Qt::Key_Return);
+            else if (how == u"Esc")
+                QTest::keyClick(ok, Qt::Key_Escape);
+            else if (how == u"OK")
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                about->close();
+            closed = !frmAbout::loaded();
+            if (!closed)
+                about->unload();
+        }));
     QVERIFY(closed);
     QVERIFY(main.isVisible());
 }

@@ -166,11 +166,16 @@ void TestAccessibility::modalWindowsOpenAfterTheAnswer()
 
     // Help, About Software: the entry answers, then the About window opens
     // modally as the menu would open it, and the call returns once it is closed.
-    QAccessibleInterface* entry = accessible(menuEntry(&main, "mnuAbout"));
+    // A screen reader finds the entry among the Help menu's children.
+    QAction* aboutEntry = menuEntry(&main, "mnuAbout");
+    QAccessibleInterface* help = accessible(aboutEntry->associatedObjects().constFirst());
+    QAccessibleInterface* entry = nullptr;
+    for (int i = 0; i < help->childCount(); ++i)
+        if (help->child(i)->object() == aboutEntry)
+            entry = help->child(i);
     QVERIFY(entry);
     QCOMPARE(entry->role(), QAccessible::MenuItem);
     QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("About Software"));
-    QCOMPARE(entry->parent()->object(), menuEntry(&main, "mnuAbout")->associatedObjects().constFirst());
     bool closedInsideTheLoop = false;
     QTimer::singleShot(50, [&closedInsideTheLoop] {
         frmAbout* about = frmAbout::loaded();

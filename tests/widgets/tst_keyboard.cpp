@@ -34,17 +34,15 @@ QList<QWidget*> focusChain(QWidget* window)
 // user would.
 void aboutAndOk(QWidget* window)
 {
-    QTimer::singleShot(0, [] {
-        // Whatever fails here, the About window goes, so the test goes on.
-        const auto close = qScopeGuard(&frmAbout::unloadIfLoaded);
-        frmAbout* about = frmAbout::loaded();
-        QVERIFY(about);
-        QTRY_COMPARE(QApplication::focusWidget(), control(about, "cmdOK"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!frmAbout::loaded());
-    });
-    menuEntry(window, "mnuAbout")->trigger();
-    QVERIFY(!frmAbout::loaded());
+    QVERIFY(chooseModalEntry(
+        window, "mnuAbout", []() -> QWidget* { return frmAbout::loaded(); },
+        [] {
+            // Whatever fails here, the About window goes, so the test goes on.
+            const auto close = qScopeGuard(&frmAbout::unloadIfLoaded);
+            QTRY_COMPARE(QApplication::focusWidget(), control(frmAbout::loaded(), "cmdOK"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!frmAbout::loaded());
+        }));
 }
 
 } // namespace

@@ -47,9 +47,9 @@ private slots:
     void initTestCase() { Fonts::installSubstitutes(); }
     void init()
     {
-        // The main window's opening picture, then the exit screen's message.
+        // A test adds the values of what it draws: the fill of a reading
+        // draws nothing and loads no other window.
         random_.emplace();
-        (*random_)->add({0.0, 0.3});
     }
     void cleanup()
     {
@@ -250,7 +250,8 @@ void TestReadingWindow::focusOrderAndBackByKey()
              QStringList({"cmdBack", "picImageOne", "picImageTwo", "picImageThree", "txtCharacteristicsOne",
                           "txtCharacteristicsTwo", "txtCharacteristicsThree", "cmdBack"}));
 
-    (*random_)->add({0.5});
+    // The new main window's picture, the exit screen's message.
+    (*random_)->add({0.5, 0.3});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QVERIFY(frmMain::loaded());
     QVERIFY(!frmDisplay::loaded());
@@ -267,7 +268,8 @@ void TestReadingWindow::back()
 {
     QFETCH(bool, fromMenu);
     frmDisplay& display = showReading(1, 2, 3);
-    (*random_)->add({0.99});
+    // The new main window's picture, the exit screen's message.
+    (*random_)->add({0.99, 0.3});
     if (fromMenu)
         menuEntry(&display, "mnuBack")->trigger();
     else
@@ -375,6 +377,8 @@ void TestReadingWindow::headingsAndPages()
 void TestReadingWindow::closingShowsTheExitScreen()
 {
     for (bool fromMenu : {false, true}) {
+        // The exit screen's message.
+        (*random_)->add({0.0});
         frmDisplay& display = showReading(1, 2, 3);
         if (fromMenu)
             menuEntry(&display, "mnuExit")->trigger();
@@ -385,7 +389,6 @@ void TestReadingWindow::closingShowsTheExitScreen()
         QVERIFY(frmNagScreen2::loaded() && frmNagScreen2::loaded()->isVisible());
         HideExitScreen();
         flushDeletes();
-        (*random_)->add({0.0});
     }
 }
 
