@@ -309,6 +309,10 @@ bool frmDisplay::eventFilter(QObject* watched, QEvent* event)
                 modHelp::OpenCoBrandPage();
         } else {
             ClipboardGuard::empty();
+            // A release ends a selection made with the mouse, which the box
+            // then offers as the mouse selection: emptied once it has.
+            if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)
+                QMetaObject::invokeMethod(this, &ClipboardGuard::empty, Qt::QueuedConnection);
         }
     }
     return Form::eventFilter(watched, event);

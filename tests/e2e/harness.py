@@ -222,19 +222,20 @@ class Desktop:
         self.xdotool("key", "--clearmodifiers", *keys)
 
     # Clipboard ----------------------------------------------------------
-    def put_on_clipboard(self, text):
+    def put_on_clipboard(self, text, selection="clipboard"):
+        """Puts text on the clipboard, or on the mouse selection ("primary")."""
         # -quiet keeps xclip in the foreground, so that its pid is the owner's
         # and close() ends it; otherwise it forks and lives on unseen.
-        owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i", "-loops", "0"], env=self.env,
+        owner = subprocess.Popen(["xclip", "-quiet", "-selection", selection, "-i", "-loops", "0"], env=self.env,
                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(owner)
         owner.stdin.write(text.encode())
         owner.stdin.close()
-        wait_for(lambda: self.clipboard() == text, "the clipboard to hold the text")
+        wait_for(lambda: self.clipboard(selection) == text, f"the {selection} selection to hold the text")
         return owner
 
-    def clipboard(self):
-        result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
+    def clipboard(self, selection="clipboard"):
+        result = subprocess.run(["xclip", "-selection", selection, "-o"], env=self.env, capture_output=True,
                                 timeout=TIMEOUT)
         return result.stdout.decode() if result.returncode == 0 else None
 

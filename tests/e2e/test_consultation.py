@@ -45,6 +45,17 @@ class Consultation(harness.DesktopTest):
         self.desktop.move(*self.client_point(reading, 110, 455, READING_CLIENT[1]))
         wait_for(lambda: not self.desktop.clipboard(), "the box to empty the clipboard")
 
+        # So is the mouse selection, which the middle button pastes: one
+        # another program holds, and one made by dragging over the box.
+        self.desktop.put_on_clipboard("selected in another program", selection="primary")
+        self.desktop.move(*self.client_point(reading, 100, 450, READING_CLIENT[1]))
+        wait_for(lambda: not self.desktop.clipboard("primary"), "the box to empty the mouse selection")
+        self.desktop.move(*self.client_point(reading, 30, 445, READING_CLIENT[1]))
+        self.desktop.xdotool("mousedown", "1")
+        self.desktop.move(*self.client_point(reading, 200, 475, READING_CLIENT[1]))
+        self.desktop.xdotool("mouseup", "1")
+        wait_for(lambda: not self.desktop.clipboard("primary"), "the box to empty what the drag selected")
+
         # The Present's "Ruling Animal" heading opens the co-brand page.
         self.desktop.click(*self.client_point(reading, 592 + 8 + 30, 32 + 236 + 6, READING_CLIENT[1]))
         wait_for(lambda: self.desktop.browser_requests() == ["http://help.lumivex.example/co-brand.html"],

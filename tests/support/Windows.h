@@ -104,8 +104,10 @@ inline void placementRow(const QString& name, const QString& container, int left
     QTest::newRow(qPrintable(name)) << name << container << QRect(left, top, width, height);
 }
 
-// Checks the current row's control in the window.
-inline void verifyPlacement(QWidget* window)
+// Checks the current row's control in the window: its place and size, or
+// only its place for a control sized to its contents.
+enum class Sized { AsDesigned, ToContents };
+inline void verifyPlacement(QWidget* window, Sized sized = Sized::AsDesigned)
 {
     QFETCH(QString, name);
     QFETCH(QString, container);
@@ -113,5 +115,9 @@ inline void verifyPlacement(QWidget* window)
     QWidget* widget = window->findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(containerOf(widget), container);
-    QCOMPARE(widget->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    const QRect designed = Twips::rect(twips.x(), twips.y(), twips.width(), twips.height());
+    if (sized == Sized::AsDesigned)
+        QCOMPARE(widget->geometry(), designed);
+    else
+        QCOMPARE(widget->pos(), designed.topLeft());
 }

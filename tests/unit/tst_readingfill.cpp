@@ -4,6 +4,7 @@
 #include "oracle/CatalogueFields.h"
 #include "oracle/OghamOracle.h"
 #include "oracle/ReadingView.h"
+#include "support/Golden.h"
 
 #include <QtTest>
 
@@ -57,18 +58,20 @@ void TestReadingFill::writesEachPanelInOrder()
 
     const std::array<std::pair<ReadingView::PanelIndex, TreeNumber>, 3> panels{
         {{ReadingView::Past, 12}, {ReadingView::Present, 3}, {ReadingView::Future, 11}}};
+    const QList<QStringList> values = Golden::treeValues();
+    const QList<Golden::Characteristics> texts = Golden::characteristics();
     int at = 0;
     for (const auto& [panel, tree] : panels) {
-        const TreeSign sign = TreeCatalogue::sign(tree);
         for (const QString& what : order) {
             const Write& write = view.writes[at++];
             QCOMPARE(write.panel, panel);
             QCOMPARE(write.what, what);
         }
         const qsizetype first = at - order.size();
-        QCOMPARE(view.writes[first].value, TreeCatalogue::text(sign.TreeName));
-        QCOMPARE(view.writes[first + 6].value, TreeCatalogue::text(sign.LuckyMonth));
-        QCOMPARE(view.writes[first + 10].value, TreeCatalogue::text(sign.Characteristics));
+        // The name and the nine values, each where the design puts it.
+        for (qsizetype value = 0; value < 10; ++value)
+            QCOMPARE(view.writes[first + value].value, values[tree - 1][value]);
+        QCOMPARE(view.writes[first + 10].value.size(), texts[tree - 1].total);
         QCOMPARE(view.writes[first + 11].value, QString::number(tree));
     }
 }

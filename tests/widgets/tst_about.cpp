@@ -64,33 +64,31 @@ private:
 
 void TestAbout::layout_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
+    addPlacementColumns();
     QTest::addColumn<bool>("sizedToText");
-    QTest::newRow("Label1") << "Label1" << QRect(360, 960, 6375, 675) << false;
-    QTest::newRow("Label3") << "Label3" << QRect(360, 2280, 6255, 615) << false;
-    QTest::newRow("cmdOK") << "cmdOK" << QRect(5400, 3360, 1260, 345) << false;
-    QTest::newRow("Label2") << "Label2" << QRect(840, 240, 3285, 240) << true;
-    QTest::newRow("lblHomePage") << "lblHomePage" << QRect(2760, 1920, 4050, 195) << true;
-    QTest::newRow("lblCobrand") << "lblCobrand" << QRect(4440, 2880, 2355, 195) << true;
-    QTest::newRow("Picture1") << "Picture1" << QRect(120, 120, 480, 480) << true;
+    const auto row = [](const char* name, const QRect& twips, bool sizedToText) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmAbout") << twips
+                            << sizedToText;
+    };
+    row("Label1", QRect(360, 960, 6375, 675), false);
+    row("Label3", QRect(360, 2280, 6255, 615), false);
+    row("cmdOK", QRect(5400, 3360, 1260, 345), false);
+    row("Label2", QRect(840, 240, 3285, 240), true);
+    row("lblHomePage", QRect(2760, 1920, 4050, 195), true);
+    row("lblCobrand", QRect(4440, 2880, 2355, 195), true);
+    row("Picture1", QRect(120, 120, 480, 480), true);
 }
 
 void TestAbout::layout()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
     QFETCH(bool, sizedToText);
     frmAbout& about = frmAbout::instance();
-    QWidget* widget = control(&about, qPrintable(name));
-    QCOMPARE(containerOf(widget), QStringLiteral("frmAbout"));
-    const QRect designed = Twips::rect(twips.x(), twips.y(), twips.width(), twips.height());
-    QCOMPARE(widget->pos(), designed.topLeft());
-    if (!sizedToText) {
-        QCOMPARE(widget->size(), designed.size());
+    verifyPlacement(&about, sizedToText ? Sized::ToContents : Sized::AsDesigned);
+    if (!sizedToText)
         return;
-    }
     // Sized to its contents, which stand whole inside the window.
+    QWidget* widget = control(&about, qPrintable(name));
     QVERIFY(widget->geometry().right() < about.client()->width());
     if (auto* label = qobject_cast<QLabel*>(widget))
         QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());

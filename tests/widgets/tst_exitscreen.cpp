@@ -379,7 +379,9 @@ void TestExitScreen::submit()
              QStringList{"http://www.lumivex.example/vexa-refer-a-friend.php?taf1=Ann%20%26%20Co"
                          "&taf2=ann%40mail.example&taf3=Your%20Message%0D%0A&taf4=Bob&taf5=bob%40mail.example"
                          "&taf6=http%3A%2F%2Fwww.lumivex.example%2Fdruvelle%2F"});
-    QVERIFY(screen->isVisible() || !screen->isHidden());
+    // The exit screen stays, for another request.
+    QCOMPARE(frmNagScreen2::loaded(), screen);
+    QVERIFY(screen->isVisible());
     QCOMPARE(box(screen, "txtName")->text(), QStringLiteral("Ann & Co"));
     // Again: a second request.
     QTest::mouseClick(submitButton, Qt::LeftButton);

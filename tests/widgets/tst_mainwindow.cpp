@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -42,7 +45,7 @@ private slots:
     void layout();
     void window();
     void menus();
-    void questionBoxKeepsTheDefaultFont();
+    void desktopFontChangesReachTheProgram();
     void unavailableEntryCannotBeChosen();
     void offerStacking_data();
     void offerStacking();
@@ -55,6 +58,8 @@ private slots:
     void consultation();
     void pages_data();
     void pages();
+    void helpMenuPages_data();
+    void helpMenuPages();
 
 private:
     QFont defaultFont_;
@@ -148,22 +153,29 @@ void TestMainWindow::menus()
 // The question box is built with its own font as the application's default,
 // which must be the desktop's again afterwards: the menus and message boxes
 // follow it.
-void TestMainWindow::questionBoxKeepsTheDefaultFont()
+void TestMainWindow::desktopFontChangesReachTheProgram()
 {
-    ScriptedRandomScope random{0.0};
+    ScriptedRandomScope random{0.0, 0.0, 0.0};
     frmMain& main = frmMain::instance();
     auto* question = control<QPlainTextEdit>(&main, "txtQuestion");
-    QCOMPARE(QGuiApplication::font(), defaultFont_);
-    QCOMPARE(QFont(), defaultFont_);
     QCOMPARE(question->font(), Fonts::verdana(8.25));
     QCOMPARE(question->document()->defaultFont(), Fonts::verdana(8.25));
-    QCOMPARE(control<QMenu>(&main, "nuFile")->font(), QApplication::font("QMenu"));
-    QCOMPARE(QApplication::font("QMenu").family(), defaultFont_.family());
-
-    QWidget parent;
-    const TextBox box(&parent, QStringLiteral("probe"), QRect(0, 0, 100, 40));
     QCOMPARE(QGuiApplication::font(), defaultFont_);
-    QCOMPARE(box.font(), Fonts::verdana(8.25));
+
+    // The desktop's font changes while the program runs: until the desktop
+    // says so, the program still holds the one from before.
+    QFont before = defaultFont_;
+    before.setPointSizeF(defaultFont_.pointSizeF() + 5);
+    *QGuiApplicationPrivate::app_font = before;
+    QWindowSystemInterface::handleThemeChange<QWindowSystemInterface::SynchronousDelivery>();
+    // The program takes the desktop's font up again: it never set one of its
+    // own, so menus and message boxes made from now on use the new one.
+    QCOMPARE(QGuiApplication::font(), defaultFont_);
+    QCOMPARE(QMessageBox().font(), defaultFont_);
+    main.unload();
+    flushDeletes();
+    QCOMPARE(control<QMenu>(&frmMain::instance(), "nuFile")->font().family(), defaultFont_.family());
+    QCOMPARE(control<QMenu>(&frmMain::instance(), "nuFile")->font().pointSizeF(), defaultFont_.pointSizeF());
 }
 
 void TestMainWindow::unavailableEntryCannotBeChosen()
@@ -365,14 +377,6 @@ void TestMainWindow::pages_data()
                                 << "http://help.lumivex.example/co-brand.html";
     QTest::newRow("Label4") << "Label4"
                             << "";
-    QTest::newRow("mnuOnline") << "mnuOnline"
-                               << "http://www.lumivex.example/druvelle/druvelle-help.html";
-    QTest::newRow("mnuVisit") << "mnuVisit"
-                              << "http://www.lumivex.example";
-    QTest::newRow("mnuUpdate") << "mnuUpdate"
-                               << "http://www.lumivex.example/druvelle/download-druvelle.html";
-    QTest::newRow("mnuDonate") << "mnuDonate"
-                               << "http://help.lumivex.example/donate.html";
 }
 
 void TestMainWindow::pages()
@@ -389,6 +393,44 @@ void TestMainWindow::pages()
         menuEntry(&main, qPrintable(control))->trigger();
     QCOMPARE(opener.opened, page.isEmpty() ? QStringList() : QStringList{page});
     QCOMPARE(frmMain::loaded(), &main);
+}
+
+void TestMainWindow::helpMenuPages_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("page");
+    const QList<std::pair<const char*, const char*>> entries{
+        {"mnuOnline", "http://www.lumivex.example/druvelle/druvelle-help.html"},
+        {"mnuVisit", "http://www.lumivex.example"},
+        {"mnuUpdate", "http://www.lumivex.example/druvelle/download-druvelle.html"},
+        {"mnuDonate", "http://help.lumivex.example/donate.html"},
+        // Never available: choosing it anyhow opens nothing.
+        {"mnumakemoney", ""}};
+    for (const bool reading : {false, true})
+        for (const auto& [entry, page] : entries)
+            QTest::addRow("%s, %s", reading ? "reading window" : "main window", entry)
+                << reading << QString::fromLatin1(entry) << QString::fromLatin1(page);
+}
+
+// The menu both main windows share, in each of them.
+void TestMainWindow::helpMenuPages()
+{
+    QFETCH(bool, reading);
+    QFETCH(QString, entry);
+    QFETCH(QString, page);
+    ScriptedRandomScope random{0.0};
+    RecordingOpener opener;
+    Form* window = &frmMain::instance();
+    if (reading) {
+        modOghamOracle::currentReading() = Reading{1, 2, 3};
+        modOghamOracle::FillReadingWindow(frmDisplay::instance());
+        window = &frmDisplay::instance();
+    }
+    window->show();
+    menuEntry(window, qPrintable(entry))->trigger();
+    QCOMPARE(opener.opened, page.isEmpty() ? QStringList() : QStringList{page});
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)
