@@ -71,7 +71,11 @@ QList<const QObject*>& silenced()
     return controls;
 }
 
-QAccessible::UpdateHandler installedBefore = nullptr;
+ScreenReaders::Bridge& standIn()
+{
+    static ScreenReaders::Bridge bridge;
+    return bridge;
+}
 
 // A window built ahead, or filled before it is shown, tells screen readers
 // nothing until it is first shown. Its events would be about controls no one
@@ -90,8 +94,8 @@ void passShownWindowsOnly(QAccessibleEvent* event)
         return;
     if (silenced().contains(event->object()))
         return;
-    if (installedBefore) {
-        installedBefore(event);
+    if (standIn()) {
+        standIn()(event);
         return;
     }
     if (const QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration())
@@ -107,10 +111,15 @@ void install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(roleOf);
-        installedBefore = QAccessible::installUpdateHandler(passShownWindowsOnly);
+        QAccessible::installUpdateHandler(passShownWindowsOnly);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void setBridge(Bridge bridge)
+{
+    standIn() = std::move(bridge);
 }
 
 } // namespace ScreenReaders

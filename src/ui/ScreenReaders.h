@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class QAccessibleEvent;
 class QObject;
 
 // What screen readers are told of the program's windows, beyond what Qt's
@@ -14,6 +17,12 @@ namespace ScreenReaders {
 // Installs the above; later calls do nothing. The program installs it as it
 // starts, before any window; every window makes sure of it when built.
 void install();
+
+// Where the events that screen readers may hear go: the platform's bridge
+// to them, or, in a test, a stand-in that receives them as the bridge
+// would. An empty one puts the platform's back.
+using Bridge = std::function<void(QAccessibleEvent*)>;
+void setBridge(Bridge bridge);
 
 } // namespace ScreenReaders
 

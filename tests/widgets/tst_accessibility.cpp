@@ -6,6 +6,7 @@
 #include "support/Windows.h"
 #include "ui/Controls.h"
 #include "ui/ExitScreen.h"
+#include "ui/ScreenReaders.h"
 #include "ui/Warmup.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
@@ -56,10 +57,17 @@ QStringList unnamed(QWidget* window)
 QList<QPointer<QObject>> eventSources;
 QList<QAccessible::Event> eventTypes;
 
+// Stands in for the platform's bridge to screen readers: it receives what
+// the program lets through and, as the bridge does, asks each event's
+// control for its name and state.
 void recordEvent(QAccessibleEvent* event)
 {
     eventSources.append(event->object());
     eventTypes.append(event->type());
+    if (QAccessibleInterface* iface = event->accessibleInterface(); iface && iface->isValid()) {
+        iface->text(QAccessible::Name);
+        iface->state();
+    }
 }
 
 int eventsFrom(const QObject* window)
@@ -97,9 +105,10 @@ private slots:
     void initTestCase()
     {
         Fonts::installSubstitutes();
-        // Installed before any window exists, so the program's own handler
-        // passes on to this one what it lets through to screen readers.
-        QAccessible::installUpdateHandler(recordEvent);
+        // As the program starts; what it lets through reaches the stand-in
+        // where it would reach the platform's bridge.
+        ScreenReaders::install();
+        ScreenReaders::setBridge(recordEvent);
         // As a screen reader does: without it, controls send no events.
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     }
@@ -120,6 +129,7 @@ private slots:
     void exitScreenFieldsKeepTheirNames();
     void windowsSayNothingBeforeTheyAreShown();
     void linksCanBeFollowed();
+    void eventsRaisedWhileTheBridgeWorksPassTheSameGate();
 };
 
 void TestAccessibility::everyWindowNamesItsControls()
@@ -234,18 +244,14 @@ void TestAccessibility::panelsAreGroupsInsideTheirWindow()
             QCOMPARE(accessible(panel)->text(QAccessible::Name), panel->caption());
             if (panel->caption().isEmpty())
                 continue;
-            // The painted caption is read where it stands, by a stand-in
-            // that neither draws nor takes a click.
-            QAccessibleInterface* caption = nullptr;
-            for (int i = 0; i < accessible(panel)->childCount(); ++i)
-                if (accessible(panel)->child(i)->role() == QAccessible::StaticText &&
-                    accessible(panel)->child(i)->text(QAccessible::Name) == panel->caption())
-                    caption = accessible(panel)->child(i);
+            // The caption is a label of the panel's, read where it stands,
+            // which takes no click.
+            auto* caption = panel->findChild<QLabel*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly);
             QVERIFY(caption);
-            QCOMPARE(caption->role(), QAccessible::StaticText);
-            QCOMPARE(caption->text(QAccessible::Name), panel->caption());
-            QVERIFY(
-                static_cast<QWidget*>(caption->object())->testAttribute(Qt::WA_TransparentForMouseEvents));
+            QCOMPARE(accessible(caption)->role(), QAccessible::StaticText);
+            QCOMPARE(accessible(caption)->text(QAccessible::Name), panel->caption());
+            QCOMPARE(accessible(caption)->parent()->object(), panel);
+            QVERIFY(caption->testAttribute(Qt::WA_TransparentForMouseEvents));
         }
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->isWindow())
@@ -387,6 +393,36 @@ void TestAccessibility::linksCanBeFollowed()
     QVERIFY(banner->text(QAccessible::Name).endsWith(QStringLiteral("www.lumivex.example")));
     banner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(opener.opened, QStringList{"http://www.lumivex.example"});
+}
+
+void TestAccessibility::eventsRaisedWhileTheBridgeWorksPassTheSameGate()
+{
+    ScriptedRandomScope random{0.0, 0.0};
+    frmMain& main = frmMain::instance();
+    main.show();
+    frmDisplay::prepare();
+    QLabel* shown = control<QLabel>(&main, "Label4");
+    QLabel* unshown = control<QLabel>(frmDisplay::prepared(), "lblKeywordsOne");
+    // A bridge that, while it handles one event, makes the program raise
+    // two more: one about a window on the screen, one about a window built
+    // ahead and never shown.
+    bool nested = false;
+    ScreenReaders::setBridge([&](QAccessibleEvent* event) {
+        recordEvent(event);
+        if (std::exchange(nested, true))
+            return;
+        QAccessibleEvent aboutUnshown(unshown, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&aboutUnshown);
+        QAccessibleEvent aboutShown(shown, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&aboutShown);
+    });
+    const auto restore = qScopeGuard([] { ScreenReaders::setBridge(recordEvent); });
+    init();
+    QAccessibleEvent first(&main, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&first);
+    QVERIFY(nested);
+    QCOMPARE(eventSources.count(shown), 1);
+    QCOMPARE(eventSources.count(unshown), 0);
 }
 
 QTEST_MAIN(TestAccessibility)
