@@ -30,9 +30,8 @@ EXIT_CLIENT = (741, 315)
 
 # A frame of the program's own code with its file and line: a source under
 # src/ (printed relative to the source root thanks to --fullpath-after, or in
-# full when the objects were compiled elsewhere), or a header the build copies
-# under include/druvelle_*/.
-PROGRAM_FRAME = re.compile(r"^\s*(?:at|by) 0x[0-9A-F]+: .* \((?:\S*/)?(?:src|include/druvelle_\w+)/[^():]+:\d+\)$",
+# full when the objects were compiled elsewhere).
+PROGRAM_FRAME = re.compile(r"^\s*(?:at|by) 0x[0-9A-F]+: .* \((?:\S*/)?src/[^():]+:\d+\)$",
                            re.M)
 LOSS = re.compile(r"blocks are (definitely|indirectly|possibly) lost in loss record")
 
