@@ -79,6 +79,10 @@ private:
 void TestReadingWindow::fill()
 {
     frmDisplay& display = showReading(1, 12, 13);
+    // The fill takes its pictures from the picture list, not from a main
+    // window it would have to build.
+    QVERIFY(!frmMain::loaded());
+    QVERIFY(!frmMain::prepared());
     const auto value = [&](const char* name) { return control<QLabel>(&display, name)->text(); };
     QCOMPARE(value("lblTreeNameOne"), QStringLiteral("The Birch Tree"));
     QCOMPARE(value("lblTreeNameTwo"), QStringLiteral("The Reed"));
@@ -314,6 +318,16 @@ void TestReadingWindow::clipboardGuard()
                     "txtCharacteristicsThree"));
     QVERIFY(touches([](QWidget* w) { QTest::mouseClick(w, Qt::RightButton, {}, QPoint(12, 12)); },
                     "txtCharacteristicsOne"));
+    // With nothing put there since it was last emptied, a mouse passing
+    // over a box asks nothing of the clipboard.
+    QWidget* viewport = control<TextBox>(&display, "txtCharacteristicsTwo")->viewport();
+    QTest::mouseMove(viewport, QPoint(5, 20));
+    QVERIFY(clipboard->text().isEmpty());
+    QSignalSpy changes(clipboard, &QClipboard::changed);
+    for (int x = 10; x < 60; x += 10)
+        QTest::mouseMove(viewport, QPoint(x, 20));
+    QCOMPARE(changes.size(), 0);
+
     // Elsewhere in the window the clipboard is left alone.
     QVERIFY(!touches([&](QWidget*) { QTest::mouseClick(control(&display, "Label7"), Qt::LeftButton); },
                      "txtCharacteristicsOne"));
