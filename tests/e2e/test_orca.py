@@ -1,13 +1,16 @@
 """What the Orca screen reader says: a whole session by keys alone, with Orca
 running, checked against the lines Orca's debug log says it speaks
-("SPEECH OUTPUT: '...'"). Start, consult, flat review of the reading (every
-value heard with its heading), Back, About, File > Exit, Tab through the
-exit screen (every field named), flat review of it, Enter ends the program.
+("SPEECH OUTPUT: '...'"). Start, flat review of the main window; twice: the
+question typed over the box's selected text, consult, Tab through the
+reading, flat review of it (every value heard with its heading), Back; then
+About, File > Exit, Tab through the exit screen (every field named), flat
+review of it, Enter ends the program.
 
 Runs inside its own D-Bus session (dbus-run-session) with a private home and
 XDG folders, an accessibility bus of its own, openbox, and speech-dispatcher
 on its dummy output; a screen reader the developer runs is left alone.
-Every step waits on a line of the log.
+Every step waits on a line of the log. With DRUVELLE_ORCA_LOG=FILE set,
+Orca's whole debug log is kept there.
 
     test_orca.py PROGRAM CATALOGUE_JSON"""
 
@@ -15,6 +18,7 @@ import codecs
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import threading
@@ -29,12 +33,17 @@ HEADINGS = ("Keywords", "Ruling Planet", "Ruling Animal", "Ogham Term", "Lucky C
             "Lucky Letter", "Lucky Gemstone", "Lucky Flower")
 # Orca answers a key in well under a second; a loaded machine may take longer.
 SPEECH_TIMEOUT = 20.0
-# A spoken text, and after it a blank when it is the echo of a key.
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)'( ?)[\[{]", re.DOTALL)
+# A spoken text, and after it a blank when it is the echo of a key; the end
+# of one of Orca's own commands, which it has said all it says of by then;
+# or the end of Orca's handling of a key press, which it has answered then.
+LOGGED = re.compile(r" - SPEECH OUTPUT: '(?P<spoken>.*?)'(?P<echo> ?)[\[{]"
+                    r"|(?P<command>\^{5} CONSUME ATSPI_KEY_PRESSED_EVENT: [^\n]*? \^{5})"
+                    r"|(?P<press>\^{5} PROCESS ATSPI_KEY_PRESSED_EVENT: [^\n]*? \^{5})", re.DOTALL)
 
 
 class SpeechLog:
-    """The lines Orca speaks, read from its debug log as Orca writes it.
+    """The lines Orca speaks, and the commands of its own it has carried out,
+    read from its debug log as Orca writes it.
 
     Orca writes its log through a buffer that it never flushes: a line it
     has spoken can wait there until thousands of characters more follow.
@@ -48,6 +57,8 @@ class SpeechLog:
         self.copy = open(copy_path, "wb")
         self.lock = threading.Lock()
         self.lines = []
+        self.commands = []
+        self.presses = []
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
@@ -63,18 +74,20 @@ class SpeechLog:
                 break
             self.copy.write(chunk)
             unread += decoder.decode(chunk)
-            spoken = []
+            found = list(LOGGED.finditer(unread))
+            if found:
+                unread = unread[found[-1].end():]
             # A spoken text may hold line breaks: it ends at its closing quote.
-            last_end = 0
-            for found in SPOKEN.finditer(unread):
-                if not found.group(2):  # not the echo of a key
-                    spoken.append(found.group(1))
-                last_end = found.end()
-            unread = unread[last_end:]
             opening = unread.rfind(" - SPEECH OUTPUT: '")
-            unread = unread[opening:] if opening >= 0 else unread[-64:]
+            unread = unread[opening:] if opening >= 0 else unread[-128:]
             with self.lock:
-                self.lines.extend(spoken)
+                for entry in found:
+                    if entry.group("command") is not None:
+                        self.commands.append(entry.group("command"))
+                    elif entry.group("press") is not None:
+                        self.presses.append(entry.group("press"))
+                    elif not entry.group("echo"):
+                        self.lines.append(entry.group("spoken"))
 
     def close(self):
         os.close(self.slave)
@@ -87,28 +100,42 @@ class SpeechLog:
             return list(self.lines)
 
     def mark(self):
-        return len(self.read())
+        """Where the lines, the commands and the key presses stand now."""
+        with self.lock:
+            return len(self.lines), len(self.commands), len(self.presses)
 
-    def wait(self, pattern, since=0, timeout=SPEECH_TIMEOUT):
+    def wait(self, pattern, since=(0, 0, 0), timeout=SPEECH_TIMEOUT):
         """The first line spoken since the mark that matches the pattern."""
         expression = re.compile(pattern)
 
         def spoken():
-            for line in self.read()[since:]:
+            for line in self.read()[since[0]:]:
                 if expression.search(line):
                     return line
             return None
         try:
             return wait_for(spoken, "Orca to say %r" % pattern, timeout)
         except AssertionError as failure:
-            raise AssertionError("%s; it said %r" % (failure, self.read()[since:][-12:])) from None
+            raise AssertionError("%s; it said %r" % (failure, self.read()[since[0]:][-12:])) from None
 
-    def wait_any(self, since, timeout=SPEECH_TIMEOUT):
-        """Everything spoken since the mark, once something has been."""
-        wait_for(lambda: len(self.read()) > since, "Orca to say anything", timeout)
-        # Orca says one line in a few pieces: give it a moment to finish.
-        time.sleep(0.2)
-        return self.read()[since:]
+    def wait_command(self, since, timeout=SPEECH_TIMEOUT):
+        """Everything spoken since the mark, once Orca has carried out a
+        command of its own."""
+        def done():
+            with self.lock:
+                return len(self.commands) > since[1]
+        try:
+            wait_for(done, "Orca to carry out its command", timeout)
+        except AssertionError as failure:
+            raise AssertionError("%s; its last lines were %r" % (failure, self.read()[-12:])) from None
+        return self.read()[since[0]:]
+
+    def wait_press(self, key, since, timeout=SPEECH_TIMEOUT):
+        """Waits for Orca to have answered a key press made since the mark."""
+        def answered():
+            with self.lock:
+                return len(self.presses) > since[2]
+        wait_for(answered, "Orca to answer the press of %s" % key, timeout)
 
 
 class OrcaSession(harness.DesktopTest):
@@ -157,6 +184,9 @@ class OrcaSession(harness.DesktopTest):
     def tearDown(self):
         for process in reversed(self.helpers):
             harness.stop(process, grace=10)
+        kept = os.environ.get("DRUVELLE_ORCA_LOG")
+        if kept:  # Orca's whole debug log, to read after a failure
+            shutil.copyfile(os.path.join(self.desktop.root, "orca.log"), kept)
         # Orca started speech-dispatcher, which writes its pid in the runtime folder.
         pid_file = os.path.join(self.desktop.runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
         try:
@@ -167,19 +197,26 @@ class OrcaSession(harness.DesktopTest):
         super().tearDown()
 
     # Keys ---------------------------------------------------------------
+    # With a screen reader listening, Qt holds each key press or release
+    # until the reader has answered whether it takes it (or for 100 ms at
+    # most), then delivers it again. Shortcuts such as a menu's Alt+letter
+    # are run before that hold, and Qt's menu bar reads Alt as it comes and
+    # again as delivered. A modifier let go of or followed by a letter before
+    # the answer came therefore arrives after them: a menu that Alt+letter
+    # opened closes at once, and a menu bar that Alt alone put under the keys
+    # leaves it again. A person holds a modifier down longer than the answer
+    # takes; the test holds it until Orca has answered.
     def strike(self, key):
-        """Presses a key, or a chord the way people do: modifiers down first
-        and up last. xdotool's own chords let go of the modifier first; with
-        Orca listening, Qt then now and then closes the menu Alt+letter has
-        just opened as Alt goes up (one run in three after a window switch)."""
+        """Presses a key, or a chord: modifiers down first, each held until
+        Orca has answered it, and up last."""
         *modifiers, last = key.split("+")
-        strokes = []
         for modifier in modifiers:
-            strokes += ["keydown", modifier]
-        strokes += ["key", last]
-        for modifier in reversed(modifiers):
-            strokes += ["keyup", modifier]
-        self.desktop.xdotool(*strokes)
+            since = self.log.mark()
+            self.desktop.xdotool("keydown", modifier)
+            self.log.wait_press(modifier, since)
+        self.desktop.xdotool("key", last)
+        if modifiers:
+            self.desktop.xdotool("keyup", *reversed(modifiers))
 
     def press(self, key, pattern):
         """Presses a key and waits for Orca to say a line matching the pattern."""
@@ -187,51 +224,57 @@ class OrcaSession(harness.DesktopTest):
         self.strike(key)
         return self.log.wait(pattern, since)
 
+    def command(self, key):
+        """Gives Orca a command of its own; returns what it said of it."""
+        since = self.log.mark()
+        self.desktop.key(key)
+        return self.log.wait_command(since)
+
     def flat_review(self, most_lines):
         """What Orca says of the window's lines in the flat review, from the
         top line down to the bottom one."""
-        since = self.log.mark()
-        self.press("KP_Subtract", r"^Entering flat review\.$")
-        # Entering, Orca says the line of the focus.
-        wait_for(lambda: len(self.log.read()) >= since + 2, "the line of the focus")
-        since = self.log.mark()
-        self.desktop.key("Insert+KP_Page_Up")  # the bottom line, to know where to stop
-        bottom = self.log.wait_any(since)[0]
-        start = self.log.mark()
-        self.desktop.key("Insert+KP_Home")
-        self.log.wait_any(start)
+        entering = self.command("KP_Subtract")
+        self.assertEqual(entering[:1], ["Entering flat review."], entering)
+        bottom = self.command("Insert+KP_Page_Up")  # the bottom line, to know where to stop
+        self.assertTrue(bottom, "the flat review has no bottom line; entering it, Orca said %r" % entering)
+        heard = self.command("Insert+KP_Home")
         for _ in range(most_lines):
-            if bottom in self.log.read()[start:]:
+            if bottom[-1] in heard:
                 break
-            since = self.log.mark()
-            self.desktop.key("KP_Page_Up")
-            self.log.wait_any(since)
-        heard = self.log.read()[start:]
-        self.assertIn(bottom, heard, "the flat review did not reach the bottom line")
-        self.press("KP_Subtract", r"^Leaving flat review\.$")
+            heard += self.command("KP_Page_Up")
+        self.assertIn(bottom[-1], heard, "the flat review did not reach the bottom line")
+        self.assertEqual(self.command("KP_Subtract"), ["Leaving flat review."])
         return heard
 
     # The session ----------------------------------------------------------
-    def test_whole_session_heard(self):
-        started = time.monotonic()
-        program = self.desktop.start()
-        self.log.wait(r"^Click to consult the oracle push button\.$")
-
-        # The main window's flat review reaches its banner and its offer.
-        heard = "\n".join(self.flat_review(most_lines=20))
-        for text in ("File Help Donate", "discussion board at www.lumivex.example",
-                     "Click on the above image to get your Druvelle Reading", "Click "):
-            self.assertIn(text, heard)
-        self.assertTrue("Co-brand this software" in heard or "Home Business Opportunity" in heard, heard)
+    def consult(self, question):
+        """From the main window's tree picture: Tab to the question box, select
+        its text and type the question over it, back to the picture, Enter.
+        Then Tab through the reading, and the flat review reads every value
+        with its heading beside it."""
+        self.press("Tab", r"^Your question text\.$")
+        self.press("ctrl+a", r"^entire document selected$")
+        self.desktop.xdotool("type", "--delay", "30", question)
+        self.press("shift+Tab", r"^Click to consult the oracle push button\.$")
 
         # The reading: announced as it comes up, with its three signs.
-        announced = self.press("Return", r"^A reading is shown\. ")
+        since = self.log.mark()
+        self.strike("Return")
+        announced = self.log.wait(r"^A reading is shown\. ", since)
         found = re.match(r"^A reading is shown\. The Past: (.+?)\. The Present: (.+?)\. The Future: (.+?)\.$",
                          announced)
         self.assertTrue(found, announced)
         names = [tree["TreeName"] for tree in CATALOGUE]
         past, present, future = (CATALOGUE[names.index(name)] for name in found.groups())
-        self.log.wait(r"^Back push button\.$")
+        self.log.wait(r"^Back push button\.$", since)
+
+        # Tab goes from Back through the three pictures, named by their
+        # signs, to the three characteristics, and round to Back.
+        for sign in (past, present, future):
+            self.press("Tab", r"^%s image\.$" % re.escape(sign["TreeName"].strip()))
+        for caption in ("The Past", "The Present", "The Future"):
+            self.press("Tab", r"^%s: characteristics read only text\.$" % caption)
+        self.press("Tab", r"^Back push button\.$")
 
         # Flat review reads every value with its heading beside it. The
         # panels stand The Past, The Future, The Present from left to right.
@@ -247,6 +290,25 @@ class OrcaSession(harness.DesktopTest):
         for sign in (past, future, present):
             opening = " ".join(sign["Characteristics"].split()[:4])
             self.assertIn(opening, heard)
+
+    def test_whole_session_heard(self):
+        started = time.monotonic()
+        program = self.desktop.start()
+        self.log.wait(r"^Click to consult the oracle push button\.$")
+
+        # The main window's flat review reaches its banner and its offer.
+        heard = "\n".join(self.flat_review(most_lines=20))
+        for text in ("File Help Donate", "discussion board at www.lumivex.example",
+                     "Click on the above image to get your Druvelle Reading", "Click "):
+            self.assertIn(text, heard)
+        self.assertTrue("Co-brand this software" in heard or "Home Business Opportunity" in heard, heard)
+
+        # Two consultations, each as a user makes one: the question typed over
+        # the starting text, the reading gone through with Tab, then reviewed.
+        self.consult("Will the harvest be good this year?")
+        # Back to a new main window, where the same path gives a new reading.
+        self.press("Return", r"^Click to consult the oracle push button\.$")
+        self.consult("And the next one?")
 
         # Back to a new main window, then Help, About Software, closed by Enter.
         self.press("Return", r"^Click to consult the oracle push button\.$")
