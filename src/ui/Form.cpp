@@ -48,6 +48,21 @@ void Form::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void Form::releaseNativeWindow()
+{
+    // Qt lists every top-level native window of the program among its
+    // windows to screen readers, shown or not, and drawing a hidden window
+    // off the screen makes one. A screen reader that looks at the window
+    // while it is hidden (Orca does, walking on from the question box when a
+    // question is typed over its selected text) keeps the state it read:
+    // neither visible nor showing. When the window comes up Qt tells it
+    // "showing" but never "visible", so it goes on taking the window for
+    // hidden and its flat review of it is blank. Without a native window
+    // until it is shown, the window cannot be found before.
+    if (!isVisible() && windowHandle())
+        destroy();
+}
+
 Qt::WindowFlags Form::fixedWindowFlags()
 {
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

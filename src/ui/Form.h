@@ -39,6 +39,10 @@ public:
     bool isUnloading() const { return unloading_; }
     void setVisible(bool visible) override;
 
+    // Gives up the native window that drawing a hidden window off the screen
+    // makes for it, until the window is shown: see Form.cpp.
+    void releaseNativeWindow();
+
 signals:
     void unloaded();
 

@@ -36,6 +36,7 @@ public:
                 QImage strip(display->width(), kStripHeight, QImage::Format_ARGB32_Premultiplied);
                 for (int top = 0; top < display->height(); top += kStripHeight)
                     display->render(&strip, QPoint(), QRegion(0, top, display->width(), kStripHeight));
+                display->releaseNativeWindow();
             }
         });
         for (TreeNumber tree = kFirstTree; tree <= kLastTree; ++tree)

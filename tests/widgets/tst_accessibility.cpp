@@ -360,6 +360,14 @@ void TestAccessibility::windowsSayNothingBeforeTheyAreShown()
     QPointer<frmNagScreen2> exitScreen = frmNagScreen2::prepared();
     QCOMPARE(eventsFrom(display), 0);
     QCOMPARE(eventsFrom(exitScreen), 0);
+    // Nor can a screen reader come upon them among the program's windows:
+    // what it read of a hidden window there, it would keep once it shows.
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(application);
+    QList<QObject*> listed;
+    for (int i = 0; i < application->childCount(); ++i)
+        listed.append(application->child(i)->object());
+    QCOMPARE(listed, QList<QObject*>{&main});
 
     // The consultation fills the reading window and loads the exit screen
     // hidden: nothing is heard of either until the reading window shows.
