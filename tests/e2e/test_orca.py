@@ -186,6 +186,7 @@ class OrcaSession(harness.DesktopTest):
             harness.stop(process, grace=10)
         kept = os.environ.get("DRUVELLE_ORCA_LOG")
         if kept:  # Orca's whole debug log, to read after a failure
+            self.log.copy.flush()
             shutil.copyfile(os.path.join(self.desktop.root, "orca.log"), kept)
         # Orca started speech-dispatcher, which writes its pid in the runtime folder.
         pid_file = os.path.join(self.desktop.runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
