@@ -16,6 +16,7 @@ standard error.
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -31,10 +32,6 @@ from harness import MAIN_TITLE, wait_for
 WIDTHS = {496: "main", 890: "reading", 455: "about", 741: "exit"}
 HEIGHTS = {"main": 353, "reading": 546, "about": 258, "exit": 315}
 WITH_MENU_BAR = ("main", "reading")
-# KWin numbers a window that maps while another with the same title is
-# mapped. About has the title of the window it blocks and opens over it.
-# (Under X11 it ends the visible name with a left-to-right mark.)
-NUMBERED_BY_KWIN = ("Druvelle v1.10 <2>\u200e", "Druvelle v1.10 <2>")
 SLOW = 30.0  # a compositor's start, or a step, on a loaded machine
 RETRY = 5.0  # before a menu's keys are pressed again
 NOBODY = 65534
@@ -44,7 +41,7 @@ class Window:
     def __init__(self, kind, size, titles, active, level):
         self.kind = kind
         self.size = size
-        self.titles = titles  # what the program set, and what the manager shows
+        self.titles = titles  # where read -> text: what the program set, and what the manager shows
         self.active = active
         self.level = level  # higher is nearer the top; None where unknown
 
@@ -61,7 +58,11 @@ class Row:
     """One manager: how it starts and what it lets the test see."""
 
     wayland = False
-    numbers_titles = False
+    # Where the manager shows About's title, and how, when it numbers it:
+    # KWin numbers a window that maps while another with the same title is
+    # mapped, and About has the title of the window it blocks (and may drop
+    # the number when that window changes).
+    numbered_about = None
 
     def __init__(self, name, command):
         self.name = name
@@ -72,6 +73,13 @@ class Row:
 
     def start(self, session):
         raise NotImplementedError
+
+    def wait_started(self, session, condition, what):
+        """Waits for the manager to be ready, however long a loaded machine
+        makes it take; one that ends meanwhile cannot run here."""
+        wait_for(lambda: session.manager.poll() is not None or condition(), what, SLOW)
+        if session.manager.poll() is not None:
+            raise unittest.SkipTest(self.name + " did not start here:\n" + session.manager_log()[-600:])
 
     def windows(self, session):
         return []
@@ -85,10 +93,8 @@ class Row:
 class X11Row(Row):
     def start(self, session):
         session.spawn_manager(self.command, session.env)
-        wait_for(lambda: session.manager.poll() is not None or session.root_property("_NET_SUPPORTING_WM_CHECK"),
-                 self.name + " to manage the display", SLOW)
-        if session.manager.poll() is not None:
-            raise unittest.SkipTest(self.name + " did not start here:\n" + session.manager_log()[-600:])
+        self.wait_started(session, lambda: session.root_property("_NET_SUPPORTING_WM_CHECK"),
+                          self.name + " to manage the display")
         return session.env
 
     def windows(self, session):
@@ -99,7 +105,9 @@ class X11Row(Row):
             size = session.desktop.window_size(window)
             if size == (0, 0) or size[0] not in WIDTHS:
                 continue  # gone meanwhile, or a menu
-            names = session.window_property(window, "_NET_WM_NAME", "WM_NAME", "_NET_WM_VISIBLE_NAME")
+            # The two the program sets are compared also when missing.
+            names = dict({"_NET_WM_NAME": None, "WM_NAME": None},
+                         **session.window_properties(window, "_NET_WM_NAME", "WM_NAME", "_NET_WM_VISIBLE_NAME"))
             level = stacking.index(int(window)) if int(window) in stacking else None
             found.append(Window(kind_of(size), size, names, int(window) in active, level))
         return found
@@ -112,8 +120,24 @@ class X11Row(Row):
         return False
 
 
+class OpenboxRow(X11Row):
+    """Openbox names itself on the root window before its event loop runs.
+    What it reads from the display in between (a program's first map
+    request, say) it keeps in a queue of its own that the loop does not look
+    at, until some later event wakes it: a program started that early on a
+    loaded machine stays unmapped. Openbox runs its start-up command after
+    its last read before the loop, so the program starts after that."""
+
+    def start(self, session):
+        ready = os.path.join(session.desktop.root, "openbox-ready")
+        session.spawn_manager(self.command + ["--startup", "touch " + shlex.quote(ready)], session.env)
+        self.wait_started(session, lambda: os.path.exists(ready), self.name + " to run its start-up command")
+        return session.env
+
+
 class KWinX11Row(X11Row):
-    numbers_titles = True
+    # The visible name ends with a left-to-right mark after the number.
+    numbered_about = ("_NET_WM_VISIBLE_NAME", MAIN_TITLE + " <2>\u200e")
 
 
 class NestedRow(Row):
@@ -128,9 +152,7 @@ class NestedRow(Row):
         return env
 
     def wait_socket(self, session, path):
-        wait_for(lambda: os.path.exists(path) or session.manager.poll() is not None, self.name + "'s socket", SLOW)
-        if session.manager.poll() is not None:
-            raise unittest.SkipTest(self.name + " did not start here:\n" + session.manager_log()[-600:])
+        self.wait_started(session, lambda: os.path.exists(path), self.name + "'s socket")
 
 
 class TracedRow(NestedRow):
@@ -143,7 +165,8 @@ class TracedRow(NestedRow):
     NEW_SURFACE = re.compile(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)")
     NEW_TOPLEVEL = re.compile(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
     SIZE = re.compile(r"xdg_toplevel@(\d+)\.set_min_size\((\d+), (\d+)\)")
-    TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\((\".*\")\)")
+    # The trace writes a string's bytes between quotes as they are.
+    TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)$")
     GONE = re.compile(r"xdg_toplevel@(\d+)\.destroy\(\)")
     KEYBOARD_IN = re.compile(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),")
     KEYBOARD_OUT = re.compile(r"wl_keyboard@\d+\.leave\(")
@@ -162,14 +185,14 @@ class TracedRow(NestedRow):
             elif (match := self.SIZE.search(line)) and match[1] in toplevels:
                 toplevels[match[1]]["size"] = (int(match[2]), int(match[3]))
             elif (match := self.TITLE.search(line)) and match[1] in toplevels:
-                toplevels[match[1]]["title"] = json.loads(match[2])
+                toplevels[match[1]]["title"] = match[2]
             elif match := self.GONE.search(line):
                 toplevels.pop(match[1], None)
             elif match := self.KEYBOARD_IN.search(line):
                 keyboard = match[1]
             elif self.KEYBOARD_OUT.search(line):
                 keyboard = None
-        return [Window(kind_of(t["size"]), t["size"], [t["title"]], t["surface"] == keyboard, None)
+        return [Window(kind_of(t["size"]), t["size"], {"set_title": t["title"]}, t["surface"] == keyboard, None)
                 for t in toplevels.values()]
 
 
@@ -219,7 +242,7 @@ class SwayRow(NestedRow):
         return self.program_env(session, socket)
 
     def swaymsg(self, *args):
-        result = subprocess.run(["swaymsg", "-s", self.ipc, *args], capture_output=True, text=True,
+        result = subprocess.run(["swaymsg", "-s", self.ipc, *args], capture_output=True, encoding="utf-8",
                                 timeout=harness.TIMEOUT)
         return result.stdout
 
@@ -240,7 +263,7 @@ class SwayRow(NestedRow):
         found = []
         for level, view in enumerate(self.views(session)):
             size = (view["geometry"]["width"], view["geometry"]["height"])
-            found.append(Window(kind_of(size), size, [view["name"]], view["focused"], level))
+            found.append(Window(kind_of(size), size, {"name": view["name"]}, view["focused"], level))
         return found
 
     def raise_beneath(self, session, beneath):
@@ -257,7 +280,7 @@ class KWinWaylandRow(NestedRow):
     container refuses: a plain copy runs, under the same name, which KWin's
     own platform plugin insists on."""
 
-    numbers_titles = True
+    numbered_about = ("caption", MAIN_TITLE + " <2>")
     SCRIPT = """
 var found = [];
 var windows = workspace.clientList();
@@ -306,7 +329,8 @@ print("%s " + JSON.stringify(found));
         found = []
         for window in self.run_script(session):
             size = (window["width"], window["height"])
-            found.append(Window(kind_of(size), size, [window["caption"]], window["active"], window["level"]))
+            found.append(Window(kind_of(size), size, {"caption": window["caption"]}, window["active"],
+                                window["level"]))
         return found
 
     def raise_beneath(self, session, beneath):
@@ -316,7 +340,7 @@ print("%s " + JSON.stringify(found));
 
 
 ROWS = [
-    X11Row("openbox", ["openbox"]),
+    OpenboxRow("openbox", ["openbox"]),
     X11Row("xfwm4", ["xfwm4"]),
     KWinX11Row("kwin_x11", ["kwin_x11"]),
     X11Row("mutter --x11", ["mutter", "--x11", "--replace"]),
@@ -356,7 +380,7 @@ class Session:
                                             start_new_session=True)
 
     def manager_log(self):
-        with open(self.manager_log_path, errors="replace") as log:
+        with open(self.manager_log_path, encoding="utf-8", errors="replace") as log:
             return log.read()
 
     def start_program(self, env):
@@ -367,7 +391,7 @@ class Session:
     def program_stderr(self, traced=False):
         """What the program wrote to standard error; without the lines of its
         protocol trace, unless asked for them."""
-        with open(self.stderr_path, errors="replace") as errors:
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as errors:
             text = errors.read()
         if self.traced and not traced:
             text = "".join(line for line in text.splitlines(keepends=True) if not TracedRow.PROTOCOL.match(line))
@@ -399,13 +423,23 @@ class Session:
         text = self.root_property(name) or ""
         return [int(word.strip(","), 16) for word in text.split("#", 1)[-1].split() if word.startswith("0x")]
 
-    def window_property(self, window, *names):
-        values = []
-        for line in self.xprop("-id", window, *names).splitlines():
-            if " = " in line:
-                # A quoted string, its bytes beyond ASCII written as octal escapes.
-                quoted = line.split(" = ", 1)[1].strip()[1:-1]
-                values.append(quoted.encode("latin-1").decode("unicode_escape").encode("latin-1").decode())
+    def window_properties(self, window, *names):
+        """Name -> text of those of the text properties that are set. xprop
+        quotes a string in the form its locale allows (UTF-8 where the locale
+        exists and is a UTF-8 one, octal escapes elsewhere); asked for the
+        bytes in hex, it prints them the same in every locale, and the type
+        says how they are encoded."""
+        formats = [arg for name in names for arg in ("-f", name, "8x")]
+        values = {}
+        for line in self.xprop("-id", window, *formats, *names).splitlines():
+            match = re.match(r"^(\w+)\((\w+)\) = ?((?:0x[0-9a-f]+(?:, )?)*)$", line)
+            if not match:
+                continue  # not set
+            data = bytes(int(byte, 16) for byte in match[3].split(", ") if byte)
+            encoding = {"UTF8_STRING": "utf-8", "STRING": "latin-1"}.get(match[2])
+            if encoding is None:
+                raise AssertionError("%s of window %s has the type %s" % (match[1], window, match[2]))
+            values[match[1]] = data.decode(encoding)
         return values
 
 
@@ -470,10 +504,12 @@ class WindowManagers(unittest.TestCase):
                 self.assertTrue(0 < window.size[1] - designed <= 40, "%s under %s: %r" % (what, row.name, window))
             else:
                 self.assertEqual(window.size[1], designed, "%s under %s: %r" % (what, row.name, window))
-            for title in window.titles:
-                if row.numbers_titles and window.kind == "about" and title in NUMBERED_BY_KWIN:
-                    continue
-                self.assertEqual(title, MAIN_TITLE, "%s under %s: %r" % (what, row.name, window))
+            for where, title in window.titles.items():
+                expected = [MAIN_TITLE]
+                if row.numbered_about and window.kind == "about" and where == row.numbered_about[0]:
+                    expected.append(row.numbered_about[1])
+                self.assertIn(title, expected, "%s of the %s window, %s under %s: %r" % (
+                    where, window.kind, what, row.name, window))
         return windows
 
     def key_until(self, row, session, keys, kinds, what, tries=3):
