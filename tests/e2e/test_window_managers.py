@@ -33,7 +33,16 @@ WIDTHS = {496: "main", 890: "reading", 455: "about", 741: "exit"}
 HEIGHTS = {"main": 353, "reading": 546, "about": 258, "exit": 315}
 WITH_MENU_BAR = ("main", "reading")
 SLOW = 30.0  # a compositor's start, or a step, on a loaded machine
-RETRY = 5.0  # before a menu's keys are pressed again
+# Qt 6.4's Wayland client runs a window's frame-callback handler on a thread
+# of its own, under a lock of the window's. A window destroyed on the main
+# thread meanwhile (the menu its entry's key closes, moments after the menu
+# was drawn) takes the held lock with it, and Qt says so: a core dump showed
+# QMenu::keyPressEvent deleting the menu's QWaylandWindow while that thread
+# was in QWaylandWindow::handleFrameCallback. The race is Qt's; a loaded
+# machine makes it likely enough to be seen.
+QT_WAYLAND_FRAME_RACE = re.compile(r"^(?:QMutex: destroying locked mutex|"
+                                   r"QWaitCondition::wakeAll\(\): mutex (?:un)?lock failure \(Invalid argument\))\n",
+                                   re.MULTILINE)
 NOBODY = 65534
 
 
@@ -84,6 +93,10 @@ class Row:
     def windows(self, session):
         return []
 
+    def menu_open(self, session):
+        """Whether a menu of the program is open and has the keyboard."""
+        raise NotImplementedError
+
     def raise_beneath(self, session, beneath):
         """Puts the window beneath About forward as a user would; False where
         the manager offers the test no way to."""
@@ -92,9 +105,14 @@ class Row:
 
 class X11Row(Row):
     def start(self, session):
+        """Mutter names itself on the root window before it has taken the
+        maps of the display's windows and managed those it found there: a
+        window mapped in between counts as one that was there before it, and
+        gets no focus. Each of these managers sets the active window (to
+        none) once it has done so."""
         session.spawn_manager(self.command, session.env)
-        self.wait_started(session, lambda: session.root_property("_NET_SUPPORTING_WM_CHECK"),
-                          self.name + " to manage the display")
+        self.wait_started(session, lambda: all(session.root_property(name) for name in (
+            "_NET_SUPPORTING_WM_CHECK", "_NET_ACTIVE_WINDOW")), self.name + " to manage the display")
         return session.env
 
     def windows(self, session):
@@ -111,6 +129,10 @@ class X11Row(Row):
             level = stacking.index(int(window)) if int(window) in stacking else None
             found.append(Window(kind_of(size), size, names, int(window) in active, level))
         return found
+
+    def menu_open(self, session):
+        return any("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU" in session.xprop("-id", window, "_NET_WM_WINDOW_TYPE")
+                   for window in session.desktop.windows(".*", session.program.pid))
 
     def raise_beneath(self, session, beneath):
         for window in session.desktop.windows(".*", session.program.pid):
@@ -141,15 +163,32 @@ class KWinX11Row(X11Row):
 
 
 class NestedRow(Row):
-    """A Wayland compositor in a window of the Xvfb display."""
+    """A Wayland compositor in a window of the Xvfb display. The program's
+    own Wayland trace (WAYLAND_DEBUG) shows its menus: a popup the
+    compositor has configured and not dismissed is open."""
 
     wayland = True
+    NEW_POPUP = re.compile(r"-> xdg_surface@\d+\.get_popup\(new id xdg_popup@(\d+),")
+    POPUP_SHOWN = re.compile(r"\] xdg_popup@(\d+)\.configure\(")
+    POPUP_CLOSED = re.compile(r"xdg_popup@(\d+)\.(?:popup_done|destroy)\(\)")
 
     def program_env(self, session, socket):
+        session.traced = True
         env = dict(session.env)
         env.pop("DISPLAY")
-        env.update({"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": socket})
+        env.update({"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": socket, "WAYLAND_DEBUG": "client"})
         return env
+
+    def menu_open(self, session):
+        popups = {}
+        for line in session.program_stderr(traced=True).splitlines():
+            if match := self.NEW_POPUP.search(line):
+                popups[match[1]] = False
+            elif (match := self.POPUP_SHOWN.search(line)) and match[1] in popups:
+                popups[match[1]] = True
+            elif match := self.POPUP_CLOSED.search(line):
+                popups.pop(match[1], None)
+        return any(popups.values())
 
     def wait_socket(self, session, path):
         self.wait_started(session, lambda: os.path.exists(path), self.name + "'s socket")
@@ -157,7 +196,7 @@ class NestedRow(Row):
 
 class TracedRow(NestedRow):
     """A compositor that lists no windows to a test (weston, Mutter): the
-    program's own Wayland trace (WAYLAND_DEBUG) shows its toplevel windows,
+    program's trace shows its toplevel windows,
     their fixed sizes and titles, and which one the compositor gives the
     keyboard to. It cannot show which is on top."""
 
@@ -170,10 +209,6 @@ class TracedRow(NestedRow):
     GONE = re.compile(r"xdg_toplevel@(\d+)\.destroy\(\)")
     KEYBOARD_IN = re.compile(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),")
     KEYBOARD_OUT = re.compile(r"wl_keyboard@\d+\.leave\(")
-
-    def program_env(self, session, socket):
-        session.traced = True
-        return dict(super().program_env(session, socket), WAYLAND_DEBUG="client")
 
     def windows(self, session):
         surfaces, toplevels, keyboard = {}, {}, None
@@ -512,24 +547,26 @@ class WindowManagers(unittest.TestCase):
                     where, window.kind, what, row.name, window))
         return windows
 
-    def key_until(self, row, session, keys, kinds, what, tries=3):
-        """Presses keys (a menu's access key, then its entry) and waits for
-        the windows; a menu that opened too late for its entry's key is
-        closed and tried again."""
-        for attempt in range(tries):
-            for key in keys:
-                session.desktop.key(key)
-                time.sleep(0.3)
-            try:
-                return self.shown(row, session, kinds, what, SLOW if attempt == tries - 1 else RETRY)
-            except AssertionError:
-                if attempt == tries - 1:
-                    raise
-                session.desktop.key("Escape")
-        return None
+    def choose(self, row, session, access, entry, kinds, what):
+        """Opens a menu with Alt and its access key, chooses an entry by its
+        key, and waits for the windows. The chord is held until the menu is
+        open, as a person holds it until the menu shows: a Wayland compositor
+        grants a menu its grab only with the serial of the latest key event,
+        and a key let go before the program asked for the grab is a later
+        one. The entry's key then reaches the open menu."""
+        session.desktop.xdotool("keydown", "alt", "keydown", access)
+        try:
+            wait_for(lambda: row.menu_open(session), "the menu", SLOW)
+        except AssertionError:
+            self.fail("no menu opened for Alt+%s under %s: the windows are %r" % (access, row.name,
+                                                                                 row.windows(session)))
+        finally:
+            session.desktop.xdotool("keyup", access, "keyup", "alt")
+        session.desktop.key(entry)
+        return self.shown(row, session, kinds, what)
 
     def about_over(self, row, session, beneath):
-        self.key_until(row, session, ["alt+h", "a"], [beneath, "about"], "About over the %s window" % beneath)
+        self.choose(row, session, "h", "a", [beneath, "about"], "About over the %s window" % beneath)
         if row.raise_beneath(session, beneath):
             # The window beneath put forward: About comes back above it.
             self.shown(row, session, [beneath, "about"], "About above the %s window put forward" % beneath)
@@ -548,7 +585,7 @@ class WindowManagers(unittest.TestCase):
         session.desktop.key("Return")  # Back, which has the focus
         self.shown(row, session, ["main"], "the main window after Back")
         self.about_over(row, session, "main")
-        self.key_until(row, session, ["alt+f", "x"], ["exit"], "the exit screen")
+        self.choose(row, session, "f", "x", ["exit"], "the exit screen")
         # The exit screen has the keyboard: Enter is its Exit button.
         session.desktop.key("Return")
         try:
@@ -556,7 +593,10 @@ class WindowManagers(unittest.TestCase):
         except subprocess.TimeoutExpired:
             self.fail("Enter on the exit screen did not end the program under " + row.name)
         self.assertEqual(status, 0)
-        self.assertEqual(session.program_stderr(), "", "standard error under " + row.name)
+        errors = session.program_stderr()
+        if row.wayland:
+            errors = QT_WAYLAND_FRAME_RACE.sub("", errors)
+        self.assertEqual(errors, "", "standard error under " + row.name)
 
 
 for _row in ROWS:
