@@ -94,7 +94,7 @@ class Row:
         return []
 
     def menu_open(self, session):
-        """Whether a menu of the program is open and has the keyboard."""
+        """Whether a menu of the program is open, its entries' keys reaching it."""
         raise NotImplementedError
 
     def raise_beneath(self, session, beneath):
@@ -105,11 +105,11 @@ class Row:
 
 class X11Row(Row):
     def start(self, session):
-        """Mutter names itself on the root window before it has taken the
-        maps of the display's windows and managed those it found there: a
+        """Mutter names itself on the root window before it redirects the
+        display's maps to itself and manages the windows already there: a
         window mapped in between counts as one that was there before it, and
         gets no focus. Each of these managers sets the active window (to
-        none) once it has done so."""
+        none) once it is past that point."""
         session.spawn_manager(self.command, session.env)
         self.wait_started(session, lambda: all(session.root_property(name) for name in (
             "_NET_SUPPORTING_WM_CHECK", "_NET_ACTIVE_WINDOW")), self.name + " to manage the display")
