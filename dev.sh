@@ -1,30 +1,34 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for Druvelle, builds it, and starts it or runs
 # the whole test suite.
-#   ./dev.sh start   install what is missing, build, start the program
-#   ./dev.sh test    install what is missing, build, run every test
+#   ./dev.sh start   install what building and running needs, build, start the program
+#   ./dev.sh test    install that and what the tests need, build, run every test
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(
-    build-essential cmake ninja-build qt6-base-dev     # build
-    fonts-arkpandora fonts-liberation2 fonts-dejavu-core  # Verdana and MS Sans Serif stand-ins
+# What building and running the program needs: ./dev.sh start installs these.
+run_packages=(
+    build-essential cmake ninja-build qt6-base-dev          # build
+    libfontconfig-dev                                       # the font configuration read while Qt starts
+    qt6-wayland                                             # runs natively in a Wayland session
+    fonts-arkpandora fonts-liberation2 fonts-dejavu-core    # Verdana and MS Sans Serif stand-ins
+)
+# What the test suite needs besides: ./dev.sh test installs these too.
+test_packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick python3  # end-to-end tests and screenshots
     python3-pyatspi at-spi2-core dbus-daemon                # screen-reader test over AT-SPI
     orca speech-dispatcher openbox                          # what the Orca screen reader speaks
     qt6-base-private-dev                                    # widget test: switch on accessibility events
     dpkg-dev file lintian desktop-file-utils appstream      # the Debian package and its checks
-    qt6-wayland                                             # Wayland, and the test of a display that fails
     weston                                                  # Wayland session test
-    openbox xfwm4 kwin-x11 kwin-wayland mutter sway  # window-manager test: X11 and Wayland
-    libxcb-damage0-dev libxcb-xtest0-dev                     # benchmark: paints seen from outside, clicks
-    libfontconfig-dev                                       # the font configuration read while Qt starts
+    xfwm4 kwin-x11 kwin-wayland mutter sway                 # window-manager test: X11 and Wayland
+    libxcb-damage0-dev libxcb-xtest0-dev                    # benchmark: paints seen from outside, clicks
     clang libclang-rt-14-dev valgrind                       # fuzz targets, memory checks
 )
 
 install_missing() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -56,18 +60,19 @@ build_checked() {
 
 case "${1:-}" in
 start)
-    install_missing
-    build
+    install_missing "${run_packages[@]}"
+    # Without the tests, which need the packages of ./dev.sh test.
+    build -DBUILD_TESTING=OFF
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "Built build/src/druvelle, but there is no display to show it on (DISPLAY is not set)."
-        echo "Start it from a desktop session, or under a virtual display:  xvfb-run -a build/src/druvelle"
+        echo "Start it from a desktop session, or under a virtual display (package xvfb):  xvfb-run -a build/src/druvelle"
         exit 1
     fi
     exec build/src/druvelle
     ;;
 test)
-    install_missing
-    build -DDRUVELLE_WERROR=ON -DDRUVELLE_JOINED_BUILDS="asan_=$PWD/build-asan;fuzz_=$PWD/build-fuzz"
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
+    build -DBUILD_TESTING=ON -DDRUVELLE_WERROR=ON -DDRUVELLE_JOINED_BUILDS="asan_=$PWD/build-asan;fuzz_=$PWD/build-fuzz"
     build_checked
     cd build
     set +e

@@ -66,9 +66,11 @@ class Desktop:
         os.chmod(stub, 0o755)
 
         read_fd, write_fd = os.pipe()
+        # No key repeat (-r): a test that holds a key until the program has
+        # reacted, however long a loaded machine makes that, types it once.
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp",
-             "-noreset"],
+             "-noreset", "-r"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         number = b""

@@ -26,8 +26,15 @@ CPACK = None
 CPACK_CONFIG = None
 
 
+# The checkers' reports are read line by line: they run in a locale that
+# every Debian system has, whatever the developer's own.
+TOOLS_ENV = dict({name: value for name, value in os.environ.items() if name != "LANGUAGE"},
+                 LANG="C.UTF-8", LC_ALL="C.UTF-8")
+
+
 def run(*command, **options):
-    return subprocess.run(command, capture_output=True, text=True, timeout=options.pop("timeout", 120), **options)
+    return subprocess.run(command, capture_output=True, encoding="utf-8", errors="replace", env=TOOLS_ENV,
+                          timeout=options.pop("timeout", 120), **options)
 
 
 def png_size(path):

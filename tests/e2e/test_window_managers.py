@@ -16,6 +16,7 @@ standard error.
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -31,12 +32,17 @@ from harness import MAIN_TITLE, wait_for
 WIDTHS = {496: "main", 890: "reading", 455: "about", 741: "exit"}
 HEIGHTS = {"main": 353, "reading": 546, "about": 258, "exit": 315}
 WITH_MENU_BAR = ("main", "reading")
-# KWin numbers a window that maps while another with the same title is
-# mapped. About has the title of the window it blocks and opens over it.
-# (Under X11 it ends the visible name with a left-to-right mark.)
-NUMBERED_BY_KWIN = ("Druvelle v1.10 <2>\u200e", "Druvelle v1.10 <2>")
 SLOW = 30.0  # a compositor's start, or a step, on a loaded machine
-RETRY = 5.0  # before a menu's keys are pressed again
+# Qt 6.4's Wayland client runs a window's frame-callback handler on a thread
+# of its own, under a lock of the window's. A window destroyed on the main
+# thread meanwhile (the menu its entry's key closes, moments after the menu
+# was drawn) takes the held lock with it, and Qt says so: a core dump showed
+# QMenu::keyPressEvent deleting the menu's QWaylandWindow while that thread
+# was in QWaylandWindow::handleFrameCallback. The race is Qt's; a loaded
+# machine makes it likely enough to be seen.
+QT_WAYLAND_FRAME_RACE = re.compile(r"^(?:QMutex: destroying locked mutex|"
+                                   r"QWaitCondition::wakeAll\(\): mutex (?:un)?lock failure \(Invalid argument\))\n",
+                                   re.MULTILINE)
 NOBODY = 65534
 
 
@@ -44,7 +50,7 @@ class Window:
     def __init__(self, kind, size, titles, active, level):
         self.kind = kind
         self.size = size
-        self.titles = titles  # what the program set, and what the manager shows
+        self.titles = titles  # where read -> text: what the program set, and what the manager shows
         self.active = active
         self.level = level  # higher is nearer the top; None where unknown
 
@@ -61,7 +67,11 @@ class Row:
     """One manager: how it starts and what it lets the test see."""
 
     wayland = False
-    numbers_titles = False
+    # Where the manager shows About's title, and how, when it numbers it:
+    # KWin numbers a window that maps while another with the same title is
+    # mapped, and About has the title of the window it blocks (and may drop
+    # the number when that window changes).
+    numbered_about = None
 
     def __init__(self, name, command):
         self.name = name
@@ -73,8 +83,19 @@ class Row:
     def start(self, session):
         raise NotImplementedError
 
+    def wait_started(self, session, condition, what):
+        """Waits for the manager to be ready, however long a loaded machine
+        makes it take; one that ends meanwhile cannot run here."""
+        wait_for(lambda: session.manager.poll() is not None or condition(), what, SLOW)
+        if session.manager.poll() is not None:
+            raise unittest.SkipTest(self.name + " did not start here:\n" + session.manager_log()[-600:])
+
     def windows(self, session):
         return []
+
+    def menu_open(self, session):
+        """Whether a menu of the program is open, its entries' keys reaching it."""
+        raise NotImplementedError
 
     def raise_beneath(self, session, beneath):
         """Puts the window beneath About forward as a user would; False where
@@ -84,11 +105,14 @@ class Row:
 
 class X11Row(Row):
     def start(self, session):
+        """Mutter names itself on the root window before it redirects the
+        display's maps to itself and manages the windows already there: a
+        window mapped in between counts as one that was there before it, and
+        gets no focus. Each of these managers sets the active window (to
+        none) once it is past that point."""
         session.spawn_manager(self.command, session.env)
-        wait_for(lambda: session.manager.poll() is not None or session.root_property("_NET_SUPPORTING_WM_CHECK"),
-                 self.name + " to manage the display", SLOW)
-        if session.manager.poll() is not None:
-            raise unittest.SkipTest(self.name + " did not start here:\n" + session.manager_log()[-600:])
+        self.wait_started(session, lambda: all(session.root_property(name) for name in (
+            "_NET_SUPPORTING_WM_CHECK", "_NET_ACTIVE_WINDOW")), self.name + " to manage the display")
         return session.env
 
     def windows(self, session):
@@ -99,10 +123,16 @@ class X11Row(Row):
             size = session.desktop.window_size(window)
             if size == (0, 0) or size[0] not in WIDTHS:
                 continue  # gone meanwhile, or a menu
-            names = session.window_property(window, "_NET_WM_NAME", "WM_NAME", "_NET_WM_VISIBLE_NAME")
+            # The two the program sets are compared also when missing.
+            names = dict({"_NET_WM_NAME": None, "WM_NAME": None},
+                         **session.window_properties(window, "_NET_WM_NAME", "WM_NAME", "_NET_WM_VISIBLE_NAME"))
             level = stacking.index(int(window)) if int(window) in stacking else None
             found.append(Window(kind_of(size), size, names, int(window) in active, level))
         return found
+
+    def menu_open(self, session):
+        return any("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU" in session.xprop("-id", window, "_NET_WM_WINDOW_TYPE")
+                   for window in session.desktop.windows(".*", session.program.pid))
 
     def raise_beneath(self, session, beneath):
         for window in session.desktop.windows(".*", session.program.pid):
@@ -112,30 +142,61 @@ class X11Row(Row):
         return False
 
 
+class OpenboxRow(X11Row):
+    """Openbox names itself on the root window before its event loop runs.
+    What it reads from the display in between (a program's first map
+    request, say) it keeps in a queue of its own that the loop does not look
+    at, until some later event wakes it: a program started that early on a
+    loaded machine stays unmapped. Openbox runs its start-up command after
+    its last read before the loop, so the program starts after that."""
+
+    def start(self, session):
+        ready = os.path.join(session.desktop.root, "openbox-ready")
+        session.spawn_manager(self.command + ["--startup", "touch " + shlex.quote(ready)], session.env)
+        self.wait_started(session, lambda: os.path.exists(ready), self.name + " to run its start-up command")
+        return session.env
+
+
 class KWinX11Row(X11Row):
-    numbers_titles = True
+    # The visible name ends with a left-to-right mark after the number.
+    numbered_about = ("_NET_WM_VISIBLE_NAME", MAIN_TITLE + " <2>\u200e")
 
 
 class NestedRow(Row):
-    """A Wayland compositor in a window of the Xvfb display."""
+    """A Wayland compositor in a window of the Xvfb display. The program's
+    own Wayland trace (WAYLAND_DEBUG) shows its menus: a popup the
+    compositor has configured and not dismissed is open."""
 
     wayland = True
+    NEW_POPUP = re.compile(r"-> xdg_surface@\d+\.get_popup\(new id xdg_popup@(\d+),")
+    POPUP_SHOWN = re.compile(r"\] xdg_popup@(\d+)\.configure\(")
+    POPUP_CLOSED = re.compile(r"xdg_popup@(\d+)\.(?:popup_done|destroy)\(\)")
 
     def program_env(self, session, socket):
+        session.traced = True
         env = dict(session.env)
         env.pop("DISPLAY")
-        env.update({"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": socket})
+        env.update({"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": socket, "WAYLAND_DEBUG": "client"})
         return env
 
+    def menu_open(self, session):
+        popups = {}
+        for line in session.program_stderr(traced=True).splitlines():
+            if match := self.NEW_POPUP.search(line):
+                popups[match[1]] = False
+            elif (match := self.POPUP_SHOWN.search(line)) and match[1] in popups:
+                popups[match[1]] = True
+            elif match := self.POPUP_CLOSED.search(line):
+                popups.pop(match[1], None)
+        return any(popups.values())
+
     def wait_socket(self, session, path):
-        wait_for(lambda: os.path.exists(path) or session.manager.poll() is not None, self.name + "'s socket", SLOW)
-        if session.manager.poll() is not None:
-            raise unittest.SkipTest(self.name + " did not start here:\n" + session.manager_log()[-600:])
+        self.wait_started(session, lambda: os.path.exists(path), self.name + "'s socket")
 
 
 class TracedRow(NestedRow):
     """A compositor that lists no windows to a test (weston, Mutter): the
-    program's own Wayland trace (WAYLAND_DEBUG) shows its toplevel windows,
+    program's trace shows its toplevel windows,
     their fixed sizes and titles, and which one the compositor gives the
     keyboard to. It cannot show which is on top."""
 
@@ -143,14 +204,11 @@ class TracedRow(NestedRow):
     NEW_SURFACE = re.compile(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)")
     NEW_TOPLEVEL = re.compile(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
     SIZE = re.compile(r"xdg_toplevel@(\d+)\.set_min_size\((\d+), (\d+)\)")
-    TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\((\".*\")\)")
+    # The trace writes a string's bytes between quotes as they are.
+    TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)$")
     GONE = re.compile(r"xdg_toplevel@(\d+)\.destroy\(\)")
     KEYBOARD_IN = re.compile(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),")
     KEYBOARD_OUT = re.compile(r"wl_keyboard@\d+\.leave\(")
-
-    def program_env(self, session, socket):
-        session.traced = True
-        return dict(super().program_env(session, socket), WAYLAND_DEBUG="client")
 
     def windows(self, session):
         surfaces, toplevels, keyboard = {}, {}, None
@@ -162,14 +220,14 @@ class TracedRow(NestedRow):
             elif (match := self.SIZE.search(line)) and match[1] in toplevels:
                 toplevels[match[1]]["size"] = (int(match[2]), int(match[3]))
             elif (match := self.TITLE.search(line)) and match[1] in toplevels:
-                toplevels[match[1]]["title"] = json.loads(match[2])
+                toplevels[match[1]]["title"] = match[2]
             elif match := self.GONE.search(line):
                 toplevels.pop(match[1], None)
             elif match := self.KEYBOARD_IN.search(line):
                 keyboard = match[1]
             elif self.KEYBOARD_OUT.search(line):
                 keyboard = None
-        return [Window(kind_of(t["size"]), t["size"], [t["title"]], t["surface"] == keyboard, None)
+        return [Window(kind_of(t["size"]), t["size"], {"set_title": t["title"]}, t["surface"] == keyboard, None)
                 for t in toplevels.values()]
 
 
@@ -219,7 +277,7 @@ class SwayRow(NestedRow):
         return self.program_env(session, socket)
 
     def swaymsg(self, *args):
-        result = subprocess.run(["swaymsg", "-s", self.ipc, *args], capture_output=True, text=True,
+        result = subprocess.run(["swaymsg", "-s", self.ipc, *args], capture_output=True, encoding="utf-8",
                                 timeout=harness.TIMEOUT)
         return result.stdout
 
@@ -240,7 +298,7 @@ class SwayRow(NestedRow):
         found = []
         for level, view in enumerate(self.views(session)):
             size = (view["geometry"]["width"], view["geometry"]["height"])
-            found.append(Window(kind_of(size), size, [view["name"]], view["focused"], level))
+            found.append(Window(kind_of(size), size, {"name": view["name"]}, view["focused"], level))
         return found
 
     def raise_beneath(self, session, beneath):
@@ -257,7 +315,7 @@ class KWinWaylandRow(NestedRow):
     container refuses: a plain copy runs, under the same name, which KWin's
     own platform plugin insists on."""
 
-    numbers_titles = True
+    numbered_about = ("caption", MAIN_TITLE + " <2>")
     SCRIPT = """
 var found = [];
 var windows = workspace.clientList();
@@ -306,7 +364,8 @@ print("%s " + JSON.stringify(found));
         found = []
         for window in self.run_script(session):
             size = (window["width"], window["height"])
-            found.append(Window(kind_of(size), size, [window["caption"]], window["active"], window["level"]))
+            found.append(Window(kind_of(size), size, {"caption": window["caption"]}, window["active"],
+                                window["level"]))
         return found
 
     def raise_beneath(self, session, beneath):
@@ -316,7 +375,7 @@ print("%s " + JSON.stringify(found));
 
 
 ROWS = [
-    X11Row("openbox", ["openbox"]),
+    OpenboxRow("openbox", ["openbox"]),
     X11Row("xfwm4", ["xfwm4"]),
     KWinX11Row("kwin_x11", ["kwin_x11"]),
     X11Row("mutter --x11", ["mutter", "--x11", "--replace"]),
@@ -356,7 +415,7 @@ class Session:
                                             start_new_session=True)
 
     def manager_log(self):
-        with open(self.manager_log_path, errors="replace") as log:
+        with open(self.manager_log_path, encoding="utf-8", errors="replace") as log:
             return log.read()
 
     def start_program(self, env):
@@ -367,7 +426,7 @@ class Session:
     def program_stderr(self, traced=False):
         """What the program wrote to standard error; without the lines of its
         protocol trace, unless asked for them."""
-        with open(self.stderr_path, errors="replace") as errors:
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as errors:
             text = errors.read()
         if self.traced and not traced:
             text = "".join(line for line in text.splitlines(keepends=True) if not TracedRow.PROTOCOL.match(line))
@@ -399,13 +458,23 @@ class Session:
         text = self.root_property(name) or ""
         return [int(word.strip(","), 16) for word in text.split("#", 1)[-1].split() if word.startswith("0x")]
 
-    def window_property(self, window, *names):
-        values = []
-        for line in self.xprop("-id", window, *names).splitlines():
-            if " = " in line:
-                # A quoted string, its bytes beyond ASCII written as octal escapes.
-                quoted = line.split(" = ", 1)[1].strip()[1:-1]
-                values.append(quoted.encode("latin-1").decode("unicode_escape").encode("latin-1").decode())
+    def window_properties(self, window, *names):
+        """Name -> text of those of the text properties that are set. xprop
+        quotes a string in the form its locale allows (UTF-8 where the locale
+        exists and is a UTF-8 one, octal escapes elsewhere); asked for the
+        bytes in hex, it prints them the same in every locale, and the type
+        says how they are encoded."""
+        formats = [arg for name in names for arg in ("-f", name, "8x")]
+        values = {}
+        for line in self.xprop("-id", window, *formats, *names).splitlines():
+            match = re.match(r"^(\w+)\((\w+)\) = ?((?:0x[0-9a-f]+(?:, )?)*)$", line)
+            if not match:
+                continue  # not set
+            data = bytes(int(byte, 16) for byte in match[3].split(", ") if byte)
+            encoding = {"UTF8_STRING": "utf-8", "STRING": "latin-1"}.get(match[2])
+            if encoding is None:
+                raise AssertionError("%s of window %s has the type %s" % (match[1], window, match[2]))
+            values[match[1]] = data.decode(encoding)
         return values
 
 
@@ -470,30 +539,34 @@ class WindowManagers(unittest.TestCase):
                 self.assertTrue(0 < window.size[1] - designed <= 40, "%s under %s: %r" % (what, row.name, window))
             else:
                 self.assertEqual(window.size[1], designed, "%s under %s: %r" % (what, row.name, window))
-            for title in window.titles:
-                if row.numbers_titles and window.kind == "about" and title in NUMBERED_BY_KWIN:
-                    continue
-                self.assertEqual(title, MAIN_TITLE, "%s under %s: %r" % (what, row.name, window))
+            for where, title in window.titles.items():
+                expected = [MAIN_TITLE]
+                if row.numbered_about and window.kind == "about" and where == row.numbered_about[0]:
+                    expected.append(row.numbered_about[1])
+                self.assertIn(title, expected, "%s of the %s window, %s under %s: %r" % (
+                    where, window.kind, what, row.name, window))
         return windows
 
-    def key_until(self, row, session, keys, kinds, what, tries=3):
-        """Presses keys (a menu's access key, then its entry) and waits for
-        the windows; a menu that opened too late for its entry's key is
-        closed and tried again."""
-        for attempt in range(tries):
-            for key in keys:
-                session.desktop.key(key)
-                time.sleep(0.3)
-            try:
-                return self.shown(row, session, kinds, what, SLOW if attempt == tries - 1 else RETRY)
-            except AssertionError:
-                if attempt == tries - 1:
-                    raise
-                session.desktop.key("Escape")
-        return None
+    def choose(self, row, session, access, entry, kinds, what):
+        """Opens a menu with Alt and its access key, chooses an entry by its
+        key, and waits for the windows. The chord is held until the menu is
+        open, as a person holds it until the menu shows: a Wayland compositor
+        grants a menu its grab only with the serial of the latest key event,
+        and a key let go before the program asked for the grab is a later
+        one. The entry's key then reaches the open menu."""
+        session.desktop.xdotool("keydown", "alt", "keydown", access)
+        try:
+            wait_for(lambda: row.menu_open(session), "the menu", SLOW)
+        except AssertionError:
+            self.fail("no menu opened for Alt+%s under %s: the windows are %r" % (access, row.name,
+                                                                                 row.windows(session)))
+        finally:
+            session.desktop.xdotool("keyup", access, "keyup", "alt")
+        session.desktop.key(entry)
+        return self.shown(row, session, kinds, what)
 
     def about_over(self, row, session, beneath):
-        self.key_until(row, session, ["alt+h", "a"], [beneath, "about"], "About over the %s window" % beneath)
+        self.choose(row, session, "h", "a", [beneath, "about"], "About over the %s window" % beneath)
         if row.raise_beneath(session, beneath):
             # The window beneath put forward: About comes back above it.
             self.shown(row, session, [beneath, "about"], "About above the %s window put forward" % beneath)
@@ -512,7 +585,7 @@ class WindowManagers(unittest.TestCase):
         session.desktop.key("Return")  # Back, which has the focus
         self.shown(row, session, ["main"], "the main window after Back")
         self.about_over(row, session, "main")
-        self.key_until(row, session, ["alt+f", "x"], ["exit"], "the exit screen")
+        self.choose(row, session, "f", "x", ["exit"], "the exit screen")
         # The exit screen has the keyboard: Enter is its Exit button.
         session.desktop.key("Return")
         try:
@@ -520,7 +593,10 @@ class WindowManagers(unittest.TestCase):
         except subprocess.TimeoutExpired:
             self.fail("Enter on the exit screen did not end the program under " + row.name)
         self.assertEqual(status, 0)
-        self.assertEqual(session.program_stderr(), "", "standard error under " + row.name)
+        errors = session.program_stderr()
+        if row.wayland:
+            errors = QT_WAYLAND_FRAME_RACE.sub("", errors)
+        self.assertEqual(errors, "", "standard error under " + row.name)
 
 
 for _row in ROWS:
