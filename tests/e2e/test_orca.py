@@ -18,6 +18,7 @@ import codecs
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -175,7 +176,13 @@ class OrcaSession(harness.DesktopTest):
             self.helpers.append(process)
             return process
         helper("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
-        helper("openbox", "--sm-disable")
+        # Openbox reads the display once before its event loop runs, and what
+        # it read then (a program's first map request) waits until another
+        # event wakes it: it runs its start-up command after that read, so
+        # nothing starts before the command has run.
+        ready = os.path.join(desktop.root, "openbox-ready")
+        helper("openbox", "--sm-disable", "--startup", "touch " + shlex.quote(ready))
+        wait_for(lambda: os.path.exists(ready), "openbox to run its start-up command", timeout=60)
         self.log = SpeechLog(os.path.join(desktop.root, "orca.log"))
         self.addCleanup(self.log.close)
         helper("orca", "--debug-file=" + self.log.path)
