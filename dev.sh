@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 # What building and running the program needs: ./dev.sh start installs these.
 run_packages=(
     build-essential cmake ninja-build qt6-base-dev          # build
+    qt6-base-private-dev                                    # the bridge to screen readers (ScreenReaders.cpp)
     libfontconfig-dev                                       # the font configuration read while Qt starts
     qt6-wayland                                             # runs natively in a Wayland session
     fonts-arkpandora fonts-liberation2 fonts-dejavu-core    # Verdana and MS Sans Serif stand-ins
@@ -18,7 +19,6 @@ test_packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick python3  # end-to-end tests and screenshots
     python3-pyatspi at-spi2-core dbus-daemon                # screen-reader test over AT-SPI
     orca speech-dispatcher openbox                          # what the Orca screen reader speaks
-    qt6-base-private-dev                                    # widget test: switch on accessibility events
     dpkg-dev file lintian desktop-file-utils appstream      # the Debian package and its checks
     weston                                                  # Wayland session test
     xfwm4 kwin-x11 kwin-wayland mutter sway                 # window-manager test: X11 and Wayland
