@@ -3,6 +3,9 @@
 # the whole test suite.
 #   ./dev.sh start   install what is missing, build, start the program
 #   ./dev.sh test    install what is missing, build, run every test
+#   ./dev.sh windows cross-build the Windows program folder and installer
+#                    (the first run also builds Qt for MinGW: 20-35 min)
+#   ./dev.sh windows-test   the same, then its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,9 +25,19 @@ packages=(
     clang libclang-rt-14-dev valgrind                       # fuzz targets, memory checks
 )
 
+# The Windows build: the cross compiler, Wine to run its tests, NSIS for the
+# installer, and for the tests under Wine a display, a window manager and the
+# fonts' stand-ins.
+windows_packages=(
+    cmake ninja-build qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix  # Qt for MinGW, the program
+    nsis                                                        # the installer
+    wine64 wine                                                 # the tests under Wine
+    xvfb xauth xdotool openbox imagemagick python3 fonts-arkpandora fonts-liberation2 fonts-dejavu-core
+)
+
 install_missing() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -56,7 +69,7 @@ build_checked() {
 
 case "${1:-}" in
 start)
-    install_missing
+    install_missing "${packages[@]}"
     build
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "Built build/src/druvelle, but there is no display to show it on (DISPLAY is not set)."
@@ -66,7 +79,7 @@ start)
     exec build/src/druvelle
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}"
     build -DDRUVELLE_WERROR=ON -DDRUVELLE_JOINED_BUILDS="asan_=$PWD/build-asan;fuzz_=$PWD/build-fuzz"
     build_checked
     cd build
@@ -77,8 +90,25 @@ test)
     grep -E '^[0-9]+% tests passed' ctest.log | tail -n 1
     exit "$status"
     ;;
+windows | windows-test)
+    install_missing "${windows_packages[@]}"
+    # Qt for MinGW, built once from Debian's source into the user's cache.
+    qt="$(tools/windows/build-qt.sh | tail -n 1)"
+    cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRUVELLE_WERROR=ON \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+    cmake --build build-windows --target all installer
+    echo "Built build-windows/Druvelle/ ($(du -sh build-windows/Druvelle | cut -f1)) and" \
+        "$(ls build-windows/Druvelle-*-setup.exe) ($(du -h build-windows/Druvelle-*-setup.exe | cut -f1))"
+    [ "$1" = windows ] && exit 0
+    cd build-windows
+    set +e
+    ctest --output-on-failure --timeout 600 2>&1 | tee ctest.log
+    status=${PIPESTATUS[0]}
+    grep -E '^[0-9]+% tests passed' ctest.log | tail -n 1
+    exit "$status"
+    ;;
 *)
-    echo "usage: $0 start|test" >&2
+    echo "usage: $0 start|test|windows|windows-test" >&2
     exit 2
     ;;
 esac
