@@ -41,8 +41,8 @@ FONT_REPLACEMENTS = {
 }
 
 
-def base_environment():
-    env = dict(os.environ)
+def base_environment(base=None):
+    env = dict(os.environ if base is None else base)
     # Wine takes the X display from DISPLAY; nothing of a Linux session's Qt
     # setup may reach it.
     for name in list(env):
@@ -104,12 +104,12 @@ class Prefix:
     """A Wine prefix of its own, copied from the template; close() ends its
     programs and removes it."""
 
-    def __init__(self, template, dll_folders=(), display=None):
+    def __init__(self, template, dll_folders=(), display=None, base=None):
         ensure_template(template)
         self.root = tempfile.mkdtemp(prefix="druvelle-wine-")
         self.path = os.path.join(self.root, "prefix")
-        shutil.copytree(template, self.path, symlinks=True)
-        self.env = base_environment()
+        subprocess.run(["cp", "-a", template, self.path], check=True)
+        self.env = base_environment(base)
         self.env["WINEPREFIX"] = self.path
         if dll_folders:
             # The Qt and MinGW DLLs of a program not laid out in its folder.
