@@ -2,9 +2,12 @@
 # the program, its plugins, and every DLL that they import and that is not
 # the system's, found in DLL_FOLDERS. Also writes FILE_LIST, the installer's
 # list of files to install and to remove.
-#   FOLDER, FILE_LIST, STAMP, PROGRAM, OBJDUMP
-#   PLUGINS      subfolder=plugin-file pairs
-#   DLL_FOLDERS  where Qt's and the compiler's DLLs are
+#   FOLDER, FILE_LIST, STAMP, PROGRAM, OBJDUMP, STRIP
+#   PLUGINS      subfolder=plugin-file pairs, | between them
+#   DLL_FOLDERS  where Qt's and the compiler's DLLs are, | between them
+string(REPLACE "|" ";" PLUGINS "${PLUGINS}")
+string(REPLACE "|" ";" DLL_FOLDERS "${DLL_FOLDERS}")
+cmake_policy(VERSION 3.22)
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 file(COPY ${PROGRAM} DESTINATION ${FOLDER})
@@ -21,24 +24,50 @@ foreach(pair IN LISTS PLUGINS)
     list(APPEND modules ${plugin})
 endforeach()
 
-# Windows' own DLLs are in none of DLL_FOLDERS, so they stay unresolved:
-# nothing of the system is shipped.
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${OBJDUMP})
-file(GET_RUNTIME_DEPENDENCIES
-     EXECUTABLES ${PROGRAM}
-     MODULES ${modules}
-     DIRECTORIES ${DLL_FOLDERS}
-     RESOLVED_DEPENDENCIES_VAR dlls
-     UNRESOLVED_DEPENDENCIES_VAR system_dlls
-     PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-")
-foreach(dll IN LISTS dlls)
-    file(COPY ${dll} DESTINATION ${FOLDER})
-    get_filename_component(name ${dll} NAME)
-    list(APPEND laid_out ${name})
+# The DLLs each file imports, read by objdump, are looked up in DLL_FOLDERS
+# by name, whatever its case (Windows' names are not case-sensitive, and
+# CMake's own file(GET_RUNTIME_DEPENDENCIES) finds Qt6Core.dll only as
+# qt6core.dll). Windows' own DLLs are in none of the folders, so they stay
+# out: nothing of the system is shipped.
+foreach(dll_folder IN LISTS DLL_FOLDERS)
+    file(GLOB candidates ${dll_folder}/*.dll)
+    foreach(candidate IN LISTS candidates)
+        get_filename_component(name ${candidate} NAME)
+        string(TOLOWER ${name} lower)
+        if(NOT DEFINED found_${lower})
+            set(found_${lower} ${candidate})
+        endif()
+    endforeach()
 endforeach()
+set(pending ${PROGRAM} ${modules})
+set(seen)
+while(pending)
+    list(POP_FRONT pending file)
+    execute_process(COMMAND ${OBJDUMP} -p ${file} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${OBJDUMP} cannot read ${file}")
+    endif()
+    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+    foreach(import IN LISTS imports)
+        string(REGEX REPLACE "DLL Name: " "" name "${import}")
+        string(STRIP "${name}" name)
+        string(TOLOWER ${name} lower)
+        if(lower IN_LIST seen OR NOT DEFINED found_${lower})
+            continue()
+        endif()
+        list(APPEND seen ${lower})
+        file(COPY ${found_${lower}} DESTINATION ${FOLDER})
+        get_filename_component(copied ${found_${lower}} NAME)
+        list(APPEND laid_out ${copied})
+        list(APPEND pending ${found_${lower}})
+    endforeach()
+endwhile()
 list(SORT laid_out)
+# Debian's MinGW runtime carries its debugging information (libstdc++ is
+# 23 MB with it, 2 MB without): the copies are stripped.
+foreach(file IN LISTS laid_out)
+    execute_process(COMMAND ${STRIP} --strip-unneeded ${FOLDER}/${file} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 
 # The installer's lists: files by name, so that uninstalling removes what
 # was installed and nothing else.

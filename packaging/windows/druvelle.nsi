@@ -80,7 +80,7 @@ Section "Uninstall"
     ; key only when nothing else of the maker's is in it.
     DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey /ifempty HKCU "Software\${PUBLISHER}"
+    ; Left only by a copy that was killed.
     SetShellVarContext current
-    Delete "$LOCALAPPDATA\${NAME}\druvelle.lock"
-    RMDir "$LOCALAPPDATA\${NAME}"
+    Delete "$LOCALAPPDATA\druvelle.lock"
 SectionEnd

@@ -19,7 +19,13 @@ SingleInstance::~SingleInstance()
 QStringList SingleInstance::lockPathsFor(const QString& name)
 {
     QStringList paths;
+#ifdef Q_OS_WIN
+    // Qt's runtime folder is the home folder there: the user's local
+    // application data holds the files of running programs instead.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
     if (!runtime.isEmpty())
         paths.append(runtime + u'/' + name + QStringLiteral(".lock"));
     // The temporary folder is shared: the user in the name keeps one user's

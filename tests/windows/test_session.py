@@ -3,6 +3,7 @@ setting in the registry, and one copy at a time."""
 
 import datetime
 import os
+import pwd
 import signal
 
 import winharness
@@ -60,6 +61,19 @@ class Session(winharness.WineTest):
         self.assertEqual(self.desktop.windows(MAIN_TITLE), [])
         # The Windows browser hand-off was never asked for.
         self.assertEqual(self.desktop.browser_requests(), [])
+
+    def test_end_of_the_session_ends_it(self):
+        program = self.desktop.start()
+        self.desktop.wait_kind("main")
+        # Wine names the Windows user after the Linux one.
+        lock = self.desktop.prefix.drive_c("users", pwd.getpwuid(os.getuid()).pw_name, "AppData", "Local",
+                                          "druvelle.lock")
+        self.assertTrue(os.path.exists(lock), "no lock in the local application data")
+        # Wine's end of the session: every window is asked, then told.
+        status, output = self.desktop.prefix.run("wineboot", "--end-session", timeout=120)
+        self.assertEqual(status, 0, output)
+        self.assertEqual(self.wait_exit(program), 0)
+        self.assertFalse(os.path.exists(lock), "the lock file is left")
 
     def test_second_copy_refused_until_the_first_is_killed(self):
         first = self.desktop.start()

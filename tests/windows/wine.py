@@ -178,6 +178,30 @@ def prefix(template, **options):
         made.close()
 
 
+@contextlib.contextmanager
+def private_display():
+    """A private Xvfb display for the run: Wine draws native windows on an X
+    display even for a program that shows none, and a test's windows must
+    not appear on the desktop of whoever runs the tests."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten",
+                             "tcp", "-noreset"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read_fd)
+    try:
+        yield ":" + number.decode().strip()
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--template", required=True, help="the template prefix, made when missing")
@@ -186,7 +210,7 @@ def main():
     parser.add_argument("args", nargs=argparse.REMAINDER)
     options = parser.parse_args()
     qt = {name: value for name, value in os.environ.items() if name.startswith("QT_")}
-    with prefix(options.template, dll_folders=options.path) as made:
+    with private_display() as display, prefix(options.template, dll_folders=options.path, display=display) as made:
         made.qt_environment(qt)
         # QTest writes its results to standard error when it has no console.
         made.env["WINEQT_FORCE_STDERR_LOGGING"] = "1"
