@@ -10,7 +10,12 @@ endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 include(${PROJECT_SOURCE_DIR}/packaging/windows/Runtime.cmake)
 set(DRUVELLE_WINE_TEMPLATE ${PROJECT_BINARY_DIR}/wine/template)
-set(wine_runner ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/wine.py --template ${DRUVELLE_WINE_TEMPLATE})
+# Qt's offscreen platform on Windows reads its fonts from Qt's own lib/fonts
+# folder, which holds none: texts would be measured without fonts. The tests
+# run on the Windows platform instead, the one the program has, on a private
+# display with a window manager.
+set(wine_runner ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/wine.py --template ${DRUVELLE_WINE_TEMPLATE}
+                --platform windows)
 foreach(folder IN LISTS DRUVELLE_WINDOWS_DLL_FOLDERS)
     list(APPEND wine_runner --path ${folder})
 endforeach()

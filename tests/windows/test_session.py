@@ -83,7 +83,9 @@ class Session(winharness.WineTest):
         self.desktop.activate(notice)
         self.desktop.keys("Return")
         self.assertEqual(self.wait_exit(second), 0)
-        self.assertEqual(len(self.desktop.program_windows().get("main", [])), 1)
+        # The first copy's main window stays, alone.
+        wait_for(lambda: len(self.desktop.program_windows().get("main", [])) == 1,
+                 "one main window (seen: %s)" % self.desktop.program_windows(), TIMEOUT)
         self.assertIsNone(first.poll())
 
         # Killed with no chance to clean up: the next start is not refused.

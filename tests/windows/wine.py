@@ -180,11 +180,13 @@ def prefix(template, **options):
 
 @contextlib.contextmanager
 def private_display():
-    """A private Xvfb display for the run: Wine draws native windows on an X
-    display even for a program that shows none, and a test's windows must
-    not appear on the desktop of whoever runs the tests."""
+    """A private Xvfb display with openbox for the run: Wine draws native
+    windows on an X display even for a program that shows none, a test's
+    windows must not appear on the desktop of whoever runs the tests, and
+    without a window manager Wine takes two seconds over every hide of a
+    window."""
     read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten",
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "800x600x24", "-nolisten",
                              "tcp", "-noreset"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     os.close(write_fd)
@@ -195,21 +197,36 @@ def private_display():
             raise RuntimeError("Xvfb did not start")
         number += chunk
     os.close(read_fd)
+    display = ":" + number.decode().strip()
+    env = dict(os.environ, DISPLAY=display)
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, start_new_session=True)
     try:
-        yield ":" + number.decode().strip()
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline and manager.poll() is None:
+            check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                                   text=True)
+            if "#" in check.stdout:
+                break
+            time.sleep(0.02)
+        yield display
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        for process in (manager, xvfb):
+            process.terminate()
+            process.wait()
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--template", required=True, help="the template prefix, made when missing")
     parser.add_argument("--path", action="append", default=[], help="a folder of DLLs the program loads")
+    parser.add_argument("--platform", help="the Qt platform plugin instead of the one the test names")
     parser.add_argument("program")
     parser.add_argument("args", nargs=argparse.REMAINDER)
     options = parser.parse_args()
     qt = {name: value for name, value in os.environ.items() if name.startswith("QT_")}
+    if options.platform:
+        qt["QT_QPA_PLATFORM"] = options.platform
     with private_display() as display, prefix(options.template, dll_folders=options.path, display=display) as made:
         made.qt_environment(qt)
         # QTest writes its results to standard error when it has no console.
