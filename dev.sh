@@ -32,7 +32,8 @@ windows_packages=(
     cmake ninja-build qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix  # Qt for MinGW, the program
     nsis                                                        # the installer
     wine64 wine                                                 # the tests under Wine
-    xvfb xauth xdotool openbox imagemagick python3 fonts-arkpandora fonts-liberation2 fonts-dejavu-core
+    xvfb xauth xdotool x11-utils openbox imagemagick python3
+    fonts-wine fonts-arkpandora fonts-liberation2               # Windows' fonts and stand-ins under Wine
 )
 
 install_missing() {

@@ -32,12 +32,15 @@ WINESERVER = shutil.which("wineserver") or "/usr/lib/wine/wineserver64"
 # The fonts of the design that Windows has and Wine does not, and the metric
 # twins that stand in for them (fonts-arkpandora, fonts-liberation2): Wine
 # reports the stand-in under the designed name, as Windows would report the
-# real font.
+# real font. MS Sans Serif, Tahoma (the dialogs' font) and Marlett (the
+# title bars' buttons) are Wine's own (fonts-wine), which Debian's Wine does
+# not load from where the package puts them: they are copied into the
+# prefix's Fonts folder, as an installed font would be.
+WINE_FONTS = "/usr/share/wine/fonts"
 FONT_REPLACEMENTS = {
     "Verdana": "Veranda",
     "Microsoft Sans Serif": "Liberation Sans",
     "Arial": "Liberation Sans",
-    "Tahoma": "DejaVu Sans",
 }
 
 
@@ -71,11 +74,17 @@ def ensure_template(template):
     """Makes the template prefix unless it is there; runs that race wait for
     the first."""
     marker = os.path.join(template, ".druvelle-template")
+    # What the template is made with: a change makes it anew.
+    wine_fonts = sorted(name for name in os.listdir(WINE_FONTS) if name.endswith(".ttf")) \
+        if os.path.isdir(WINE_FONTS) else []
+    recipe = repr((sorted(FONT_REPLACEMENTS.items()), wine_fonts))
     os.makedirs(os.path.dirname(os.path.abspath(template)), exist_ok=True)
     with open(template + ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         if os.path.exists(marker):
-            return template
+            with open(marker) as made:
+                if made.readline().rstrip("\n") == recipe:
+                    return template
         shutil.rmtree(template, ignore_errors=True)
         env = base_environment()
         env["WINEPREFIX"] = template
@@ -95,8 +104,11 @@ def ensure_template(template):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         _wait_server(env)
         os.remove(reg)
+        fonts = os.path.join(template, "drive_c", "windows", "Fonts")
+        for name in wine_fonts:
+            shutil.copy(os.path.join(WINE_FONTS, name), fonts)
         with open(marker, "w") as out:
-            out.write("made in %.1f s\n" % (time.monotonic() - started))
+            out.write("%s\nmade in %.1f s\n" % (recipe, time.monotonic() - started))
     return template
 
 
@@ -220,13 +232,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--template", required=True, help="the template prefix, made when missing")
     parser.add_argument("--path", action="append", default=[], help="a folder of DLLs the program loads")
-    parser.add_argument("--platform", help="the Qt platform plugin instead of the one the test names")
     parser.add_argument("program")
     parser.add_argument("args", nargs=argparse.REMAINDER)
     options = parser.parse_args()
     qt = {name: value for name, value in os.environ.items() if name.startswith("QT_")}
-    if options.platform:
-        qt["QT_QPA_PLATFORM"] = options.platform
+    # The platform plugin a test has under Wine, when not the one it names.
+    if os.environ.get("DRUVELLE_WINE_QPA_PLATFORM"):
+        qt["QT_QPA_PLATFORM"] = os.environ["DRUVELLE_WINE_QPA_PLATFORM"]
     with private_display() as display, prefix(options.template, dll_folders=options.path, display=display) as made:
         made.qt_environment(qt)
         # QTest writes its results to standard error when it has no console.

@@ -39,8 +39,9 @@ def decode(text):
 class WineDesktop(harness.Desktop):
     """An Xvfb display with openbox, and a Wine prefix."""
 
-    def __init__(self, program, template):
+    def __init__(self, program, template, decorated=True):
         super().__init__(program)
+        self.decorated = decorated
         self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
         try:
@@ -49,6 +50,11 @@ class WineDesktop(harness.Desktop):
             if self.manager.poll() is not None:
                 raise RuntimeError("openbox did not start")
             self.prefix = wine.Prefix(template, display=self.display, base=self.env)
+            if not decorated:
+                # Wine draws the title bars and borders itself, as Windows
+                # does, instead of asking the window manager for its frame.
+                self.prefix.run("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Decorated", "/d", "N",
+                                "/f", timeout=60)
         except BaseException:
             harness.stop(self.manager)
             super().close()
@@ -76,9 +82,12 @@ class WineDesktop(harness.Desktop):
         about, exit): its windows are the ones with its title."""
         found = {}
         for window in self.windows(MAIN_TITLE):
-            kind = WIDTHS.get(self.window_size(window)[0])
-            if kind:
-                found.setdefault(kind, []).append(window)
+            width = self.window_size(window)[0]
+            # Undecorated, the X window holds Wine's borders too.
+            kinds = [kind for client, kind in WIDTHS.items()
+                     if width == client or (not self.decorated and 0 < width - client <= 20)]
+            if kinds:
+                found.setdefault(kinds[0], []).append(window)
         return found
 
     def wait_kind(self, kind, timeout=TIMEOUT):
