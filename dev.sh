@@ -3,6 +3,9 @@
 # the whole test suite.
 #   ./dev.sh start   install what building and running needs, build, start the program
 #   ./dev.sh test    install that and what the tests need, build, run every test
+#   ./dev.sh windows cross-build the Windows program folder and installer
+#                    (the first run also builds Qt for MinGW: 20-35 min)
+#   ./dev.sh windows-test   the same, then its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,6 +27,17 @@ test_packages=(
     xfwm4 kwin-x11 kwin-wayland mutter sway                 # window-manager test: X11 and Wayland
     libxcb-damage0-dev libxcb-xtest0-dev                    # benchmark: paints seen from outside, clicks
     clang libclang-rt-14-dev valgrind                       # fuzz targets, memory checks
+)
+
+# The Windows build: the cross compiler, Wine to run its tests, NSIS for the
+# installer, and for the tests under Wine a display, a window manager and the
+# fonts' stand-ins.
+windows_packages=(
+    cmake ninja-build qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix  # Qt for MinGW, the program
+    nsis                                                        # the installer
+    wine64 wine                                                 # the tests under Wine
+    xvfb xauth xdotool x11-utils openbox imagemagick python3
+    fonts-wine fonts-arkpandora fonts-liberation2               # Windows' fonts and stand-ins under Wine
 )
 
 install_missing() {
@@ -82,8 +96,25 @@ test)
     grep -E '^[0-9]+% tests passed' ctest.log | tail -n 1
     exit "$status"
     ;;
+windows | windows-test)
+    install_missing "${windows_packages[@]}"
+    # Qt for MinGW, built once from Debian's source into the user's cache.
+    qt="$(tools/windows/build-qt.sh | tail -n 1)"
+    cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRUVELLE_WERROR=ON \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+    cmake --build build-windows --target all installer
+    echo "Built build-windows/Druvelle/ ($(du -sh build-windows/Druvelle | cut -f1)) and" \
+        "$(ls build-windows/Druvelle-*-setup.exe) ($(du -h build-windows/Druvelle-*-setup.exe | cut -f1))"
+    [ "$1" = windows ] && exit 0
+    cd build-windows
+    set +e
+    ctest --output-on-failure --timeout 600 2>&1 | tee ctest.log
+    status=${PIPESTATUS[0]}
+    grep -E '^[0-9]+% tests passed' ctest.log | tail -n 1
+    exit "$status"
+    ;;
 *)
-    echo "usage: $0 start|test" >&2
+    echo "usage: $0 start|test|windows|windows-test" >&2
     exit 2
     ;;
 esac

@@ -48,6 +48,10 @@ private:
 // apart from another user's.
 QString userTag();
 
+// The user's own folder for the files of a running program (the one-copy
+// lock), or empty when there is none.
+QString runtimeFolder();
+
 // Removes a lock file of another program's that nobody holds any more, as a
 // writer killed while writing leaves it.
 void removeUnheldLockFile(const QString& path);

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
@@ -87,6 +88,11 @@ void FileLock::removeAndRelease()
     ::close(fdOf(handle_));
     handle_ = kNone;
     path_.clear();
+}
+
+QString runtimeFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
 QString userTag()

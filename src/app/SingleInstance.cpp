@@ -1,7 +1,6 @@
 #include "app/SingleInstance.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace {
 
@@ -19,7 +18,7 @@ SingleInstance::~SingleInstance()
 QStringList SingleInstance::lockPathsFor(const QString& name)
 {
     QStringList paths;
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = Platform::runtimeFolder();
     if (!runtime.isEmpty())
         paths.append(runtime + u'/' + name + QStringLiteral(".lock"));
     // The temporary folder is shared: the user in the name keeps one user's

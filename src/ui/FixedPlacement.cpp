@@ -76,7 +76,12 @@ void FixedPlacement::keepNormalState()
         window_.show();
         keepModalAbove();
     } else {
+        // Qt's Windows platform brings a window back from full screen
+        // without its frame's margins (seen under Wine: 488 x 345 for
+        // 496 x 372), so the window's own size is given back as well.
+        const QSize size = window_.size();
         window_.setWindowState(states & ~stretched);
+        window_.resize(size);
     }
 }
 

@@ -271,12 +271,14 @@ void TestSettings::userStoreReportsAReadOnlyFile()
     QCOMPARE(store.read(QStringLiteral("K|yh{pvu")), QStringLiteral("value"));
     QCOMPARE(store.read(QStringLiteral("missing")), QString());
 
+#ifndef Q_OS_WIN // the store is the registry there, which no file can block
     // A store that cannot be written, even by a user whom file permissions do
     // not stop: a directory stands where the settings file belongs.
     UserSettingsStore blocked(QStringLiteral("druvelle-blocked"));
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Lumivex/druvelle-blocked.conf")));
     QVERIFY(!blocked.write(QStringLiteral("K|yh{pvu"), QStringLiteral("other")));
     QCOMPARE(blocked.read(QStringLiteral("K|yh{pvu")), QString());
+#endif
 }
 
 QTEST_APPLESS_MAIN(TestSettings)

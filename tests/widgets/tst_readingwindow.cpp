@@ -291,7 +291,14 @@ void TestReadingWindow::back()
 void TestReadingWindow::clipboardGuard()
 {
     QClipboard* clipboard = QApplication::clipboard();
-    clipboard->setText(QStringLiteral("another program's text"));
+    // Windows tells of a change to the clipboard on a later turn of the
+    // event loop, X11 at once: the program hears of it before it is touched.
+    const auto put = [clipboard](const QString& text) {
+        QSignalSpy changed(clipboard, &QClipboard::changed);
+        clipboard->setText(text);
+        QTRY_VERIFY(!changed.isEmpty());
+    };
+    put(QStringLiteral("another program's text"));
     frmDisplay& display = showReading(4, 5, 6);
     QVERIFY(QTest::qWaitForWindowExposed(&display));
     // The fill itself empties the clipboard.
@@ -307,9 +314,11 @@ void TestReadingWindow::clipboardGuard()
     QCOMPARE(clipboard->text(), box->toPlainText());
 
     const auto touches = [&](const std::function<void(QWidget*)>& touch, const char* name) {
-        clipboard->setText(QStringLiteral("copied"));
+        put(QStringLiteral("copied"));
         touch(control<TextBox>(&display, name)->viewport());
-        return clipboard->text().isEmpty();
+        // A move of the mouse reaches a window of the Windows platform as
+        // the system's own event, on a later turn of the event loop.
+        return QTest::qWaitFor([clipboard] { return clipboard->text().isEmpty(); }, 1000);
     };
     QVERIFY(touches([](QWidget* w) { QTest::mouseMove(w, QPoint(20, 20)); }, "txtCharacteristicsOne"));
     QVERIFY(touches([](QWidget* w) { QTest::mousePress(w, Qt::LeftButton, {}, QPoint(10, 10)); },
