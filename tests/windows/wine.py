@@ -42,6 +42,15 @@ FONT_REPLACEMENTS = {
     "Microsoft Sans Serif": "Liberation Sans",
     "Arial": "Liberation Sans",
 }
+# Windows draws its controls with a visual theme, which Qt's Windows Vista
+# style follows; Wine has none unless asked, and the style then falls back to
+# the classic look and its wider margins. Wine's Light theme stands in.
+THEME = {
+    "ThemeActive": "1",
+    "DllName": r"C:\windows\resources\themes\light\light.msstyles",
+    "ColorName": "NormalColor",
+    "SizeName": "NormalSize",
+}
 
 
 def base_environment(base=None):
@@ -52,7 +61,8 @@ def base_environment(base=None):
         if name.startswith(("QT_", "WINEQT_")) or name in ("WAYLAND_DISPLAY", "WINEPREFIX", "WINEPATH"):
             del env[name]
     env.update({
-        "WINEDEBUG": "-all",
+        # Quiet, but for a DLL that cannot be loaded.
+        "WINEDEBUG": "-all,err+module",
         # No prompts to download Mono and Gecko.
         "WINEDLLOVERRIDES": "mscoree,mshtml=",
         "LANG": env.get("LANG", "en_US.UTF-8"),
@@ -77,7 +87,7 @@ def ensure_template(template):
     # What the template is made with: a change makes it anew.
     wine_fonts = sorted(name for name in os.listdir(WINE_FONTS) if name.endswith(".ttf")) \
         if os.path.isdir(WINE_FONTS) else []
-    recipe = repr((sorted(FONT_REPLACEMENTS.items()), wine_fonts))
+    recipe = repr((sorted(FONT_REPLACEMENTS.items()), wine_fonts, sorted(THEME.items())))
     os.makedirs(os.path.dirname(os.path.abspath(template)), exist_ok=True)
     with open(template + ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
@@ -97,6 +107,8 @@ def ensure_template(template):
         lines = ["Windows Registry Editor Version 5.00", "",
                  "[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]"]
         lines += ['"%s"="%s"' % item for item in FONT_REPLACEMENTS.items()]
+        lines += ["", "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager]"]
+        lines += ['"%s"="%s"' % (name, value.replace("\\", "\\\\")) for name, value in THEME.items()]
         reg = os.path.join(template, "druvelle-template.reg")
         with open(reg, "w", encoding="utf-16") as out:
             out.write("\r\n".join(lines) + "\r\n")
@@ -248,6 +260,9 @@ def main():
         if status == 124:
             print("wine.py: %s did not end within %d s (a dialog waiting for a click?)"
                   % (options.program, PROGRAM_TIMEOUT), file=sys.stderr)
+        elif status != 0:
+            print("wine.py: %s ended with status %d (0x%08x)" % (options.program, status, status & 0xffffffff),
+                  file=sys.stderr)
         return status
 
 
