@@ -94,9 +94,9 @@ FileLock::Result FileLock::take(const QString& path)
         // programs this one starts (the browser), which would otherwise hold
         // the lock after the program has ended. Others may open and remove
         // the file, as on POSIX systems: only the lock counts.
-        const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ | DELETE,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        const HANDLE file = ::CreateFileW(
+            name.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             if (::GetLastError() == ERROR_ACCESS_DENIED && ++denied < 10) {
                 ::Sleep(1);

@@ -180,7 +180,8 @@ void TestPlatformWindows::lockIsInTheLocalApplicationData()
     QCOMPARE(paths.first(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                 QStringLiteral("/druvelle.lock"));
     QCOMPARE(paths.last(), QDir::tempPath() + QStringLiteral("/druvelle-%1.lock").arg(Platform::userTag()));
-    QVERIFY2(!paths.first().startsWith(QDir::homePath() + QStringLiteral("/druvelle")), qPrintable(paths.first()));
+    QVERIFY2(!paths.first().startsWith(QDir::homePath() + QStringLiteral("/druvelle")),
+             qPrintable(paths.first()));
 }
 
 void TestPlatformWindows::userTagIsTheUsersSid()
