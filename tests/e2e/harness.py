@@ -45,6 +45,24 @@ def stop(process, grace=5):
         process.wait()
 
 
+def start_xvfb(screen, *options):
+    """Starts Xvfb on a display of its own choosing; returns the process and
+    the display's name."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp", "-noreset", *options],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read_fd)
+    return xvfb, ":" + number.decode().strip()
+
+
 class Desktop:
     """One Xvfb display and one private home for a test."""
 
@@ -65,22 +83,9 @@ class Desktop:
             script.write('#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' % self.browser_log)
         os.chmod(stub, 0o755)
 
-        read_fd, write_fd = os.pipe()
         # No key repeat (-r): a test that holds a key until the program has
         # reacted, however long a loaded machine makes that, types it once.
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp",
-             "-noreset", "-r"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_fd)
-        self.display = ":" + number.decode().strip()
+        self.xvfb, self.display = start_xvfb(screen, "-r")
         self.env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "BROWSER"):
             self.env.pop(name, None)
@@ -243,6 +248,20 @@ class Desktop:
 
     def screenshot(self, path):
         subprocess.run(["import", "-display", self.display, "-window", "root", path], env=self.env, check=False)
+
+    def grab_settled(self, window, path):
+        """Grabs one window into path, once two grabs a moment apart agree: a
+        window just mapped may still show what lay beneath it."""
+        previous = None
+        for _ in range(50):
+            time.sleep(0.3)
+            subprocess.run(["import", "-display", self.display, "-window", window, path], env=self.env, check=True)
+            with open(path, "rb") as image:
+                current = image.read()
+            if current == previous:
+                return
+            previous = current
+        raise AssertionError("the window %s kept changing" % os.path.basename(path))
 
 
 class DesktopTest(unittest.TestCase):

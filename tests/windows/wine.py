@@ -24,6 +24,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import harness  # noqa: E402
+
 # A Wine program that has not ended by then is stuck in a dialog.
 PROGRAM_TIMEOUT = 240
 WINE = shutil.which("wine") or "wine"
@@ -209,19 +212,7 @@ def private_display():
     windows must not appear on the desktop of whoever runs the tests, and
     without a window manager Wine takes two seconds over every hide of a
     window."""
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "800x600x24", "-nolisten",
-                             "tcp", "-noreset"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            raise RuntimeError("Xvfb did not start")
-        number += chunk
-    os.close(read_fd)
-    display = ":" + number.decode().strip()
+    xvfb, display = harness.start_xvfb("800x600x24")
     env = dict(os.environ, DISPLAY=display)
     manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, start_new_session=True)

@@ -31,20 +31,7 @@ def main():
 
 def run(desktop, out):
     def grab(window, name):
-        # A window just mapped may still show what lay beneath it: grab until
-        # two grabs a moment apart agree.
-        path = os.path.join(out, name + ".png")
-        previous = None
-        for _ in range(50):
-            time.sleep(0.3)
-            subprocess.run(["import", "-display", desktop.display, "-window", window, path], env=desktop.env,
-                           check=True)
-            with open(path, "rb") as image:
-                current = image.read()
-            if current == previous:
-                return
-            previous = current
-        raise AssertionError("the window %s kept changing" % name)
+        desktop.grab_settled(window, os.path.join(out, name + ".png"))
 
     first = desktop.start()
     main = desktop.wait_kind("main")
