@@ -18,8 +18,18 @@ public:
         // Someone, this program included, has put something there. Not our
         // own emptying, which the toolkit reports as a change too.
         QObject::connect(QApplication::clipboard(), &QClipboard::changed, [this](QClipboard::Mode mode) {
-            if (!emptying_ && mode <= QClipboard::Selection)
-                mayHold_[mode] = true;
+            if (emptying_ || mode > QClipboard::Selection)
+                return;
+#ifdef Q_OS_WIN
+            // Windows tells of every change on a later turn of the event
+            // loop, this program's own emptying included, which would ask
+            // for another emptying at each touch of a box. The system keeps
+            // the list of formats on offer: an empty one holds nothing.
+            const QMimeData* offered = QApplication::clipboard()->mimeData(mode);
+            if (offered && offered->formats().isEmpty())
+                return;
+#endif
+            mayHold_[mode] = true;
         });
     }
 
