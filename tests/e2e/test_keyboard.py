@@ -44,16 +44,23 @@ class Keyboard(harness.DesktopTest):
         """Opens a menu of the menu bar by its access key and, once it is on
         the screen, chooses an entry by its letter."""
         before = self.shown()
+        modifier, letter = access_key.split("+")
         # A window that has just been given the focus may not have taken it
-        # yet, and then the access key goes unheard: press it again.
+        # yet, and then the access key goes unheard: press it again. The
+        # chord is held until the menu is on the screen, as a person holds
+        # it: on a loaded machine Alt let go at once can reach the menu bar
+        # after the menu has opened, and close it again.
         popup = None
         for _ in range(10):
-            self.keys(access_key)
+            self.desktop.xdotool("keydown", modifier, "keydown", letter)
             try:
                 popup = wait_for(lambda: self.shown() - before, "the menu", timeout=1.0)
-                break
             except AssertionError:
                 pass
+            finally:
+                self.desktop.xdotool("keyup", letter, "keyup", modifier)
+            if popup:
+                break
         self.assertTrue(popup, "the menu did not open")
         self.keys(entry_key)
         wait_for(lambda: not (self.shown() & popup), "the menu to close")
