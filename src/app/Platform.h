@@ -73,6 +73,11 @@ private:
     QObject* listener_ = nullptr;
 };
 
+// Whether the system itself keeps the list of formats on offer on the
+// clipboard, so that a program learns it without asking the clipboard's
+// owner (Windows, a Wayland compositor; not X11).
+bool clipboardOffersAreKnownLocally();
+
 // Whether the windows are on a Wayland compositor, which places them itself,
 // may stack a window over its modal window, and tells a client the contents
 // of the clipboard without asking its owner.

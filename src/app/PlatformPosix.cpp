@@ -90,6 +90,11 @@ void FileLock::removeAndRelease()
     path_.clear();
 }
 
+bool clipboardOffersAreKnownLocally()
+{
+    return isWayland();
+}
+
 QString runtimeFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -155,6 +155,11 @@ void FileLock::removeAndRelease()
     path_.clear();
 }
 
+bool clipboardOffersAreKnownLocally()
+{
+    return true;
+}
+
 QString runtimeFolder()
 {
     // Qt's runtime folder is the home folder here: the user's local

@@ -20,15 +20,11 @@ public:
         QObject::connect(QApplication::clipboard(), &QClipboard::changed, [this](QClipboard::Mode mode) {
             if (emptying_ || mode > QClipboard::Selection)
                 return;
-#ifdef Q_OS_WIN
             // Windows tells of every change on a later turn of the event
-            // loop, this program's own emptying included, which would ask
-            // for another emptying at each touch of a box. The system keeps
-            // the list of formats on offer: an empty one holds nothing.
-            const QMimeData* offered = QApplication::clipboard()->mimeData(mode);
-            if (offered && offered->formats().isEmpty())
+            // loop, this program's own emptying included: an offer known to
+            // be empty holds nothing to empty again.
+            if (offersNothing(mode))
                 return;
-#endif
             mayHold_[mode] = true;
         });
     }
@@ -42,11 +38,10 @@ public:
             if (mode == QClipboard::Selection && !clipboard->supportsSelection())
                 continue;
             mayHold_[mode] = false;
-            // Under Wayland the formats on offer are known without asking
-            // their owner: an empty one is left alone, which also keeps a
-            // session without a keyboard or mouse (nothing can be set
-            // there) quiet.
-            if (Platform::isWayland() && clipboard->mimeData(mode)->formats().isEmpty())
+            // An empty offer is left alone where that costs no question to
+            // its owner; under Wayland this also keeps a session without a
+            // keyboard or mouse (nothing can be set there) quiet.
+            if (offersNothing(mode))
                 continue;
             // Empties it whoever owns it; if another program holds it, that
             // program simply keeps its copy of the contents.
@@ -57,6 +52,14 @@ public:
     }
 
 private:
+    static bool offersNothing(QClipboard::Mode mode)
+    {
+        if (!Platform::clipboardOffersAreKnownLocally())
+            return false;
+        const QMimeData* offered = QApplication::clipboard()->mimeData(mode);
+        return offered && offered->formats().isEmpty();
+    }
+
     // What the desktop held before the program started is not known.
     std::array<bool, 2> mayHold_{true, true};
     bool emptying_ = false;
