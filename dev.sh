@@ -2,10 +2,11 @@
 # Sets up a Debian machine for Druvelle, builds it, and starts it or runs
 # the whole test suite.
 #   ./dev.sh start   install what building and running needs, build, start the program
-#   ./dev.sh test    install that and what the tests need, build, run every test
+#   ./dev.sh test    install that and what the tests need, build, run every
+#                    test, the Windows build's under Wine among them
 #   ./dev.sh windows cross-build the Windows program folder and installer
 #                    (the first run also builds Qt for MinGW: 20-35 min)
-#   ./dev.sh windows-test   the same, then its tests under Wine
+#   ./dev.sh windows-test   the same, then only its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -72,6 +73,20 @@ build_checked() {
     cmake --build build-fuzz
 }
 
+# The Windows program folder, its installer and its test programs, in
+# build-windows/, with Qt for MinGW built once from Debian's source into the
+# user's cache.
+build_windows() {
+    echo "== build-windows"
+    local qt
+    qt="$(tools/windows/build-qt.sh | tail -n 1)"
+    cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRUVELLE_WERROR=ON \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+    cmake --build build-windows --target all installer
+    echo "Built build-windows/Druvelle/ ($(du -sh build-windows/Druvelle | cut -f1)) and" \
+        "$(ls build-windows/Druvelle-*-setup.exe) ($(du -h build-windows/Druvelle-*-setup.exe | cut -f1))"
+}
+
 case "${1:-}" in
 start)
     install_missing "${run_packages[@]}"
@@ -85,9 +100,11 @@ start)
     exec build/src/druvelle
     ;;
 test)
-    install_missing "${run_packages[@]}" "${test_packages[@]}"
-    build -DBUILD_TESTING=ON -DDRUVELLE_WERROR=ON -DDRUVELLE_JOINED_BUILDS="asan_=$PWD/build-asan;fuzz_=$PWD/build-fuzz"
+    install_missing "${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
+    build -DBUILD_TESTING=ON -DDRUVELLE_WERROR=ON \
+        -DDRUVELLE_JOINED_BUILDS="asan_=$PWD/build-asan;fuzz_=$PWD/build-fuzz;win_=$PWD/build-windows"
     build_checked
+    build_windows
     cd build
     set +e
     ctest --output-on-failure --timeout 300 2>&1 | tee ctest.log
@@ -98,13 +115,7 @@ test)
     ;;
 windows | windows-test)
     install_missing "${windows_packages[@]}"
-    # Qt for MinGW, built once from Debian's source into the user's cache.
-    qt="$(tools/windows/build-qt.sh | tail -n 1)"
-    cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRUVELLE_WERROR=ON \
-        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
-    cmake --build build-windows --target all installer
-    echo "Built build-windows/Druvelle/ ($(du -sh build-windows/Druvelle | cut -f1)) and" \
-        "$(ls build-windows/Druvelle-*-setup.exe) ($(du -h build-windows/Druvelle-*-setup.exe | cut -f1))"
+    build_windows
     [ "$1" = windows ] && exit 0
     cd build-windows
     set +e
