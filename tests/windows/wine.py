@@ -17,6 +17,7 @@ import argparse
 import contextlib
 import fcntl
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -205,6 +206,27 @@ def prefix(template, **options):
         made.close()
 
 
+def start_openbox(env, timeout=60):
+    """openbox on env's display, returned once it manages the display. It
+    sets _NET_SUPPORTING_WM_CHECK before it reads the windows already there
+    and takes over the screen's events; its start-up command runs after
+    that, so a window mapped once the command has run is managed."""
+    folder = tempfile.mkdtemp(prefix="druvelle-openbox-")
+    ready = os.path.join(folder, "ready")
+    try:
+        manager = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + shlex.quote(ready)], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        deadline = time.monotonic() + timeout
+        while not os.path.exists(ready):
+            if manager.poll() is not None or time.monotonic() > deadline:
+                harness.stop(manager)
+                raise RuntimeError("openbox did not start on %s" % env.get("DISPLAY"))
+            time.sleep(0.02)
+        return manager
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 @contextlib.contextmanager
 def private_display():
     """A private Xvfb display with openbox for the run: Wine draws native
@@ -213,17 +235,12 @@ def private_display():
     without a window manager Wine takes two seconds over every hide of a
     window."""
     xvfb, display = harness.start_xvfb("800x600x24")
-    env = dict(os.environ, DISPLAY=display)
-    manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, start_new_session=True)
     try:
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline and manager.poll() is None:
-            check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
-                                   text=True)
-            if "#" in check.stdout:
-                break
-            time.sleep(0.02)
+        manager = start_openbox(dict(os.environ, DISPLAY=display))
+    except BaseException:
+        harness.stop(xvfb)
+        raise
+    try:
         yield display
     finally:
         for process in (manager, xvfb):

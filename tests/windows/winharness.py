@@ -42,13 +42,12 @@ class WineDesktop(harness.Desktop):
     def __init__(self, program, template, decorated=True):
         super().__init__(program)
         self.decorated = decorated
-        self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL, start_new_session=True)
         try:
-            wait_for(lambda: self.manager.poll() is not None or self.root_has("_NET_SUPPORTING_WM_CHECK"),
-                     "openbox to manage the display", TIMEOUT)
-            if self.manager.poll() is not None:
-                raise RuntimeError("openbox did not start")
+            self.manager = wine.start_openbox(self.env, TIMEOUT)
+        except BaseException:
+            super().close()
+            raise
+        try:
             self.prefix = wine.Prefix(template, display=self.display, base=self.env)
             if not decorated:
                 # Wine draws the title bars and borders itself, as Windows
@@ -59,10 +58,6 @@ class WineDesktop(harness.Desktop):
             harness.stop(self.manager)
             super().close()
             raise
-
-    def root_has(self, name):
-        result = subprocess.run(["xprop", "-root", name], env=self.env, capture_output=True, text=True)
-        return "#" in result.stdout
 
     def start(self, program=None, *args):
         process = self.prefix.start(program or self.program, *args, text=True)
