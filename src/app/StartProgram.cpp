@@ -47,11 +47,13 @@ void CheckUpdateReminder()
 int StartProgram(QApplication& application)
 {
     const Platform::EndRequests endRequests([] { modHelp::EndProgram(); });
+    const Fonts::DatabaseFill fontDatabase;
     // Lives until the process ends, holding the lock.
     static SingleInstance instance(SingleInstance::lockPathsFor(executableBaseName()));
     const SingleInstance::Outcome outcome = instance.acquire();
     // The program icon is made ready while the font configuration is still
-    // being read; nothing may use a font before that is done.
+    // being read, or the font database filled; nothing may use a font before
+    // the configuration is read.
     ProgramIcon::icon();
     Fonts::awaitConfiguration();
     if (outcome == SingleInstance::Outcome::AnotherCopy) {

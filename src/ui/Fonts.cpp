@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #if DRUVELLE_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -24,9 +25,9 @@ void installSubstitutes()
 namespace {
 
 #if DRUVELLE_HAVE_FONTCONFIG
-std::future<void>& configurationRead()
+std::shared_future<void>& configurationRead()
 {
-    static std::future<void> read;
+    static std::shared_future<void> read;
     return read;
 }
 #endif
@@ -51,7 +52,7 @@ void startReadingConfiguration()
     try {
         configurationRead() = std::async(std::launch::async, [] { FcInit(); });
     } catch (...) {
-        configurationRead() = std::future<void>();
+        configurationRead() = std::shared_future<void>();
     }
 #endif
 }
@@ -62,6 +63,32 @@ void awaitConfiguration()
     if (configurationRead().valid())
         configurationRead().wait();
 #endif
+}
+
+DatabaseFill::DatabaseFill()
+{
+#if DRUVELLE_HAVE_FONTCONFIG
+    // Qt fills its font database at the first use of a font, from the
+    // configuration, on whichever thread comes first, under its database's
+    // lock (QFontDatabase is thread-safe); filled here, it is ready or
+    // nearly so when the main window's first text box asks for a font.
+    // Without a thread, the first use fills it as before.
+    try {
+        filled_ = std::async(std::launch::async, [read = configurationRead()] {
+            if (read.valid())
+                read.wait();
+            QFontDatabase::families();
+        });
+    } catch (...) {
+        filled_ = std::future<void>();
+    }
+#endif
+}
+
+DatabaseFill::~DatabaseFill()
+{
+    if (filled_.valid())
+        filled_.wait();
 }
 
 namespace {
